@@ -42,6 +42,7 @@ constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
 constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
+constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);
 constexpr HRESULT DISP_E_BADINDEX = static_cast<HRESULT>(0x8002000Bu);
 constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
 constexpr HRESULT RESOURCE_E_NOTFOUND = static_cast<HRESULT>(0x80070716u);
@@ -130,6 +131,7 @@ protected:
     ~IUnknown() = default;
 };
 
+constexpr DISPID DISPID_VALUE = 0;
 constexpr DISPID DISPID_NEWENUM = -4;
 constexpr WORD DISPATCH_METHOD = 1;
 constexpr WORD DISPATCH_PROPERTYGET = 2;
@@ -210,13 +212,24 @@ PLATFORM_API HRESULT VariantClear(VARIANT* v);  // frees what it owns, leaves VT
 PLATFORM_API HRESULT VariantCopy(VARIANT* destination, const VARIANT* source);
 // Copies with by-reference values dereferenced.
 PLATFORM_API HRESULT VariantCopyInd(VARIANT* destination, const VARIANT* source);
-// Numeric coercion between empty, I2, I4, UI1, R4, R8, BOOL and numeric text.
+// Numeric coercion between empty, I2, I4, UI1, R4, R8, BOOL and numeric text
+// (text to any of them, and any of them to text). Values out of the target's
+// range give DISP_E_OVERFLOW, text that is no number DISP_E_TYPEMISMATCH.
+// Fractions round half to even. Source and destination may be the same.
 PLATFORM_API HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, USHORT flags, VARTYPE type);
 // Automation comparison: an empty value counts as 0 (or "" against text), a
 // null value compares VARCMP_NULL, numbers of any width compare by value.
 // Returns VARCMP_* or a failure status (DISP_E_TYPEMISMATCH).
 PLATFORM_API HRESULT VarCmp(const VARIANT* left, const VARIANT* right);
 
+// One-dimensional arrays of I2, I4, UI1, BOOL, R4, R8, BSTR, VARIANT, DISPATCH
+// and UNKNOWN, elements zeroed (empty variants, null strings and objects).
+// Get: `value` is uninitialised storage for one element and receives a copy
+// the caller owns (a new string, a new reference, a deep variant copy).
+// Put: by the customary convention, a string or an object element is passed
+// as the BSTR or the interface pointer itself; every other type as a pointer
+// to the value (VARIANT*, LONG*, ...). The array stores its own copy.
+// Indices outside the bounds give DISP_E_BADINDEX.
 PLATFORM_API SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lower_bound, ULONG count);
 PLATFORM_API HRESULT SafeArrayDestroy(SAFEARRAY* array);
 PLATFORM_API HRESULT SafeArrayCopy(const SAFEARRAY* source, SAFEARRAY** destination);
@@ -224,7 +237,11 @@ PLATFORM_API HRESULT SafeArrayGetElement(const SAFEARRAY* array, const LONG* ind
 PLATFORM_API HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* index, const void* value);
 }
 
-// Readable form of a variant for tools and traces: "I2:1", "BSTR:\"x\"", "EMPTY".
+// Readable form of a variant for tools and traces: "I2:1", "I4:16777215",
+// "R4:0.5", "R8:0.01" (shortest round-trip), "BOOL:True", "UI1:5",
+// "BSTR:\"x\"" (JSON-escaped UTF-8; a null string is "BSTR:null"), "EMPTY",
+// "NULL", "ERROR:0x80020004", "DISPATCH", "UNKNOWN", "ARRAY I4[2]", and
+// "BYREF " before the text of the referenced value ("BYREF I4:3").
 PLATFORM_API std::string variant_to_text(const VARIANT& v);
 
 // ---- enumeration ---------------------------------------------------------

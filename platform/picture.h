@@ -17,5 +17,9 @@ protected:
 
 extern "C" {
 // Loads icon resource `id` of the module afresh as a new picture the caller owns.
+// Fails with RESOURCE_E_NOTFOUND when the module has no such icon and with
+// E_FAIL when the resource is no icon file (ICONDIR header, entries, images).
 PLATFORM_API HRESULT LoadIconPicture(HMODULE module, int id, IPictureDisp** picture);
+// The same from icon file bytes held elsewhere; the picture keeps its own copy.
+PLATFORM_API HRESULT CreateIconPicture(const unsigned char* data, std::size_t size, IPictureDisp** picture);
 }

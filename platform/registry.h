@@ -15,11 +15,17 @@ struct RegistryValue {
 };
 
 extern "C" {
+// Key paths and value names compare case-insensitively for ASCII letters. A
+// key exists once it was created or written to, or when a key below it exists.
 PLATFORM_API HRESULT RegistrySetValue(const char* key, const char* name, const char* value);
+// Creates a key without values (no failure when it exists).
+PLATFORM_API HRESULT RegistryCreateKey(const char* key);
 // Removes the key, its values and every key below it. Absent keys are no failure.
 PLATFORM_API HRESULT RegistryDeleteTree(const char* key);
 PLATFORM_API bool RegistryKeyExists(const char* key);
 }
-// Every value, in key order; keys without values are listed with an empty name and value.
+// Every value, in key order then name order; keys created without values are
+// listed with an empty name and value. Keys that only exist because a key
+// below them exists are not listed.
 PLATFORM_API std::vector<RegistryValue> RegistryList();
 PLATFORM_API void RegistryClear();
