@@ -1,0 +1,216 @@
+// The command-line host, run as a subprocess the way a person runs it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exit_code = -1;
+    std::string out, err;
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> result;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+};
+
+std::string read_file(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Ddhost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::path(testing::TempDir()) / ("ddhost_test_" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path file(const std::string& name, const std::string& text = "") const
+    {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_ / name;
+    }
+
+    // Runs ddhost on the built component with the given arguments and standard input.
+    Outcome run(std::vector<std::string> arguments, const std::string& input = "") const
+    {
+        arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
+        const fs::path in = file("stdin", input), out = folder_ / "stdout", err = folder_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        Outcome result;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return result;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.out = read_file(out);
+        result.err = read_file(err);
+        return result;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(Ddhost, ListsTheCatalogueInRegistrationOrder)
+{
+    const Outcome all = run({"list"});
+    ASSERT_EQ(all.exit_code, 0) << all.err;
+    const std::vector<std::string> lines = all.lines();
+    ASSERT_EQ(lines.size(), 359u);
+    EXPECT_EQ(lines.front(), "variable unique_device_type_code");
+    EXPECT_EQ(lines[173], "command read_unique_identifier");
+    EXPECT_EQ(lines[264], "collection density_output");
+    EXPECT_EQ(lines.back(), "array loop_warning_variables");
+
+    const std::map<std::string, std::size_t> totals = {
+        {"variable", 173},     {"command", 91},         {"menu", 39},        {"edit-display", 1}, {"method", 21},
+        {"unit-relation", 10}, {"refresh-relation", 6}, {"write-as-one", 1}, {"array", 4},        {"collection", 13}};
+    std::map<std::string, std::size_t> counted;
+    for (const std::string& line : lines) ++counted[line.substr(0, line.find(' '))];
+    EXPECT_EQ(counted, totals);
+
+    const Outcome methods = run({"list", "--kind", "method"});
+    ASSERT_EQ(methods.exit_code, 0) << methods.err;
+    ASSERT_EQ(methods.lines().size(), 21u);
+    EXPECT_EQ(methods.lines().front(), "method burn_eeprom");
+    EXPECT_EQ(methods.lines().back(), "method StopTotalizer");
+}
+
+TEST_F(Ddhost, InfoTellsNullFromEmptyAndShowsTheVersions)
+{
+    const fs::path icons = folder_ / "icons";
+    const Outcome info = run({"info", "--icons", icons.string()});
+    ASSERT_EQ(info.exit_code, 0) << info.err;
+    for (const char* expected : {
+             "  ManufacturerName: \"VANTORELL\"\n",
+             "  StdMenuEntry(0): null\n",
+             "  StdMenuEntry(1): \"upload_variables\"\n",
+             "  StdMenuEntry(6): \"__DDC__status_display\"\n",
+             "  StdMenuEntry(7): \"\"\n",
+             "  StdMenuEntry(11): \"\"\n",
+             "  StdMenuEntry(12): null\n",
+             "  ExtMenuEntry(0): null\n",
+             "  ExternalHelpFile: \"\"\n",
+             "  ServerName: \"Pelmora.dll\"\n",
+             "  GetLocalVersion: \" 1.4.138.1\"\n",
+             "  FileVersion: 1.4.138.1\n",
+             "  ProductVersion: 1.4.0.138\n",
+             "  040904B0 FileVersion: \"1.04.0138\"\n",
+             "  040904B0 OLESelfRegister: \"\"\n",
+             "  Translation: 0409 04B0\n",
+             "  library Pelmora 1.0 ",
+             "    @ = \"Pelmora.KernelInformation\"\n",
+             "DllUnregisterServer (S_OK): registry left as before\n",
+         })
+        EXPECT_NE(info.out.find(expected), std::string::npos) << expected << "\n" << info.out;
+    EXPECT_NE(info.out.find("(left as passed)"), std::string::npos);
+
+    for (const char* name : {"manufacturer.ico", "device.ico"}) {
+        const std::string bytes = read_file(icons / name);
+        ASSERT_GE(bytes.size(), 6u) << name;
+        EXPECT_EQ(bytes.substr(0, 4), std::string("\0\0\1\0", 4)) << name;  // icon file header
+    }
+    EXPECT_EQ(read_file(icons / "device.ico")[4], 2);  // two images
+}
+
+TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
+{
+    const fs::path bad_script = file("bad.script", "answer confirm\nanswer perhaps\n");
+    const struct {
+        std::vector<std::string> arguments;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {{"show", "no_such_item"}, 1, "no item is named \"no_such_item\""},
+        {{"trace", "units_code", "--kind", "menu"},
+         1,
+         "no menu is named \"units_code\" (kind of \"units_code\": variable)"},
+        {{"run", "units_code"}, 1, "no method is named \"units_code\""},
+        {{"list", "--kind", "gadget"}, 2, "unknown kind 'gadget'"},
+        {{"show"}, 2, "show needs more arguments"},
+        {{"show", "a", "b"}, 2, "unexpected argument 'b'"},
+        {{"list", "--bogus"}, 2, "unknown option '--bogus'"},
+        {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
+        {{"run", "auto_zero", "--script", bad_script.string()}, 1, bad_script.string() + ":2: answer takes"},
+        {{"run", "auto_zero", "--script", (folder_ / "missing").string()}, 1, "cannot read the script"},
+        {{"list", "--component", "/nonexistent/Pelmora.so"}, 1, "cannot load the component /nonexistent/Pelmora.so: "},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments.front() << ": " << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Ddhost, ShowPrintsTheBuiltItem)
+{
+    const Outcome flags = run({"show", "flag_assignment"});
+    ASSERT_EQ(flags.exit_code, 0) << flags.err;
+    std::size_t entries = 0;
+    for (std::size_t at = flags.out.find("Enumeration("); at != std::string::npos;
+         at = flags.out.find("Enumeration(", at + 1))
+        ++entries;
+    EXPECT_EQ(entries, 3u) << flags.out;
+
+    const Outcome json = run({"show", "flag_assignment", "--kind", "variable", "--json"});
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_EQ(json.out.front(), '{');
+    EXPECT_NE(json.out.find("\"$\""), std::string::npos);
+}
+
+TEST_F(Ddhost, TraceListsTheCallsOfOneBuild)
+{
+    const Outcome trace = run({"trace", "units_code"});
+    ASSERT_EQ(trace.exit_code, 0) << trace.err;
+    const std::vector<std::string> lines = trace.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("DDVariable#", 0), 0u) << lines.front();
+    EXPECT_NE(lines.front().find(".Type get -> "), std::string::npos) << lines.front();
+    std::size_t entries = 0;
+    for (const std::string& line : lines)
+        if (line.find(".Enumeration(") != std::string::npos && line.find(" set ") != std::string::npos) ++entries;
+    EXPECT_EQ(entries, 174u);
+}
+
+TEST_F(Ddhost, RunTakesItsScriptFromStandardInput)
+{
+    const Outcome result = run({"run", "auto_zero"}, "# nothing to answer\nanswer confirm\ndevice 48 rc=0\n");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("method auto_zero\nstatus S_OK\n", 0), 0u) << result.out;
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "tools/ddhost/script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The parts of a script a line can change, in the script format itself.
+std::string summary(const hostsim::Script& script)
+{
+    std::string out;
+    const auto add = [&](const std::string& line) { out += (out.empty() ? "" : "; ") + line; };
+    if (!script.language.empty()) add("language " + to_utf8(script.language));
+    if (!script.cancel_when_out_of_answers) add("out-of-answers default");
+    for (const hostsim::Answer& answer : script.answers) {
+        switch (answer.kind) {
+            case hostsim::Answer::Kind::Confirm:
+                add("answer confirm");
+                break;
+            case hostsim::Answer::Kind::Choose:
+                add("answer choose " + std::to_string(answer.choice));
+                break;
+            case hostsim::Answer::Kind::Enter:
+                add("answer enter " + variant_to_text(answer.value));
+                break;
+            case hostsim::Answer::Kind::Cancel:
+                add("answer cancel");
+                break;
+        }
+    }
+    for (const auto& [command, replies] : script.device) {
+        for (const hostsim::Reply& reply : replies) {
+            std::string line = "device " + std::to_string(command) + (reply.no_answer ? " silent" : "") +
+                               " rc=" + std::to_string(reply.response_code);
+            char status[32];
+            const auto& s = reply.more_status;
+            std::snprintf(status, sizeof status, " status=%02X,%02X,%02X,%02X,%02X", s[0], s[1], s[2], s[3], s[4]);
+            line += status;
+            for (const auto& [name, value] : reply.values) line += " " + to_utf8(name) + "=" + variant_to_text(value);
+            add(line);
+        }
+    }
+    return out;
+}
+
+TEST(DdhostScript, GoodLinesFillTheScript)
+{
+    const struct {
+        const char* line;
+        const char* script;
+    } cases[] = {
+        {"answer confirm", "answer confirm"},
+        {"  answer   choose 2  ", "answer choose 2"},
+        {"answer enter 4.5", "answer enter R8:4.5"},
+        {"answer enter 12", "answer enter I4:12"},
+        {"answer enter -1e3", "answer enter R8:-1000"},
+        {"answer enter I2:-3", "answer enter I2:-3"},
+        {"answer enter UI1:255", "answer enter UI1:255"},
+        {"answer enter R4:0.5", "answer enter R4:0.5"},
+        {"answer enter BOOL:False", "answer enter BOOL:False"},
+        {"answer enter True", "answer enter BOOL:True"},
+        {R"(answer enter "a \"b\" # c"  # the rest is a comment)", R"(answer enter BSTR:"a \"b\" # c")"},
+        {R"(answer enter BSTR:"")", R"(answer enter BSTR:"")"},
+        {"answer enter", "answer enter EMPTY"},
+        {"answer enter EMPTY", "answer enter EMPTY"},
+        {"answer cancel", "answer cancel"},
+        {"device 48 rc=0 status=00,00,00,20,0f", "device 48 rc=0 status=00,00,00,20,0F"},
+        {"device 3 rc=2 flow_value=12.5 flow_units=I2:57",
+         "device 3 rc=2 status=00,00,00,00,00 flow_value=R8:12.5 flow_units=I2:57"},
+        {"device 128", "device 128 rc=0 status=00,00,00,00,00"},
+        {"device 48 silent", "device 48 silent rc=0 status=00,00,00,00,00"},
+        {"language de", "language de"},
+        {"language en", ""},
+        {"out-of-answers default", "out-of-answers default"},
+        {"out-of-answers cancel", ""},
+        {"   # only a comment", ""},
+        {"", ""},
+        {"\r", ""},
+    };
+    for (const auto& c : cases) {
+        hostsim::Script script;
+        const auto problem = ddhost::script::read_line(c.line, script);
+        EXPECT_FALSE(problem) << c.line << ": " << problem.value_or("");
+        EXPECT_EQ(summary(script), c.script) << c.line;
+    }
+}
+
+TEST(DdhostScript, BadLinesSayWhatIsWrong)
+{
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"answer", "answer takes confirm, choose N, enter [VALUE] or cancel"},
+        {"answer confirm now", "answer takes"},
+        {"answer choose", "answer takes"},
+        {"answer choose -1", "choose takes the 0-based number of an option"},
+        {"answer choose two", "choose takes"},
+        {"answer enter 4.5.6", "bad value '4.5.6'"},
+        {"answer enter 1 2", "answer takes"},
+        {"answer enter I2:40000", "I2 takes an integer from -32768 to 32767"},
+        {"answer enter UI1:-1", "UI1 takes an integer"},
+        {"answer enter R8:x", "R8 takes a number"},
+        {"answer enter BOOL:yes", "BOOL takes True or False"},
+        {"answer enter BSTR:plain", "BSTR takes a \"text\""},
+        {"answer enter X9:1", "unknown type X9"},
+        {R"(answer enter "open)", "unterminated string"},
+        {R"(answer enter "a\q")", "unknown escape \\q"},
+        {R"(answer enter "a"b"")", "text after the closing quote"},
+        {R"(answer enter "a"b)", "a text must stand in double quotes"},
+        {"device", "device takes a command number"},
+        {"device 70000", "device takes a command number"},
+        {"device 48 rc=256", "rc takes a response code from 0 to 255"},
+        {"device 48 rc=", "rc takes"},
+        {"device 48 status=00,00,20", "status takes five hexadecimal bytes"},
+        {"device 48 status=00,00,00,20,00,00", "status takes five"},
+        {"device 48 status=zz,00,00,00,00", "status takes five"},
+        {"device 48 status=100,00,00,00,00", "status takes five"},
+        {"device 3 9x=1", "'9x' is no variable name"},
+        {"device 3 flow_value", "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent"},
+        {"device 3 flow_value=", "bad value ''"},
+        {"language es", "language takes en, fr, de or kt"},
+        {"language", "language takes"},
+        {"out-of-answers maybe", "out-of-answers takes cancel or default"},
+        {"respond yes", "unknown statement 'respond'"},
+    };
+    for (const auto& c : cases) {
+        hostsim::Script script;
+        const auto problem = ddhost::script::read_line(c.line, script);
+        ASSERT_TRUE(problem) << c.line;
+        EXPECT_NE(problem->find(c.message), std::string::npos) << c.line << " -> " << *problem;
+    }
+}
+
+TEST(DdhostScript, WholeScriptKeepsOrderAndNamesTheBadLine)
+{
+    hostsim::Script script;
+    EXPECT_FALSE(
+        ddhost::script::read_script("# setup\nlanguage fr\nanswer confirm\ndevice 48 rc=1\n"
+                                    "device 48 rc=0 status=00,00,00,00,01\nanswer choose 1\n",
+                                    script));
+    EXPECT_EQ(summary(script),
+              "language fr; answer confirm; answer choose 1; device 48 rc=1 status=00,00,00,00,00; "
+              "device 48 rc=0 status=00,00,00,00,01");
+
+    hostsim::Script broken;
+    const auto error = ddhost::script::read_script("answer confirm\r\n\r\nanswer maybe\r\nanswer cancel\r\n", broken);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 3u);
+    EXPECT_NE(error->message.find("answer takes"), std::string::npos) << error->message;
+}
+
+}  // namespace

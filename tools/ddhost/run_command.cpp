@@ -1,0 +1,165 @@
+// ddhost run: runs a method body with a scripted user and device and prints
+// what the run showed, what the device was asked, and how it ended.
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "tools/ddhost/commands.h"
+#include "tools/ddhost/host_session.h"
+#include "tools/ddhost/kinds.h"
+#include "tools/ddhost/script.h"
+#include "tools/ddhost/text.h"
+
+namespace ddhost {
+
+namespace {
+
+constexpr std::string_view run_help =
+    "Runs the Init operations, then the body of METHOD as a host does (ExecuteMethodBody with\n"
+    "the method's generic view, InAbort False). The user's answers and the device's replies\n"
+    "come from a script: the file given with --script, or else standard input, read to its\n"
+    "end before the run starts (at a terminal, type the lines and end with Ctrl-D; answers\n"
+    "cannot be given while the run waits). Prints each prompt with the answer it took, each\n"
+    "device exchange, the settings the body made, the message log, and the run's outcome.\n"
+    "\n"
+    "Script, one statement a line:\n"
+    "  # a comment (also after a statement); blank lines are skipped\n"
+    "  language de            language of dictionary texts: en (default), fr, de or kt\n"
+    "  out-of-answers cancel  when the answers run out: cancel (default), or default\n"
+    "                         (confirm, choose option 0, enter nothing)\n"
+    "  answer confirm         the prompts (Acknowledge, SelectFromList, GetDevVarValue,\n"
+    "  answer choose 2        GetLocalVarValue) take the answers in order; choose takes\n"
+    "  answer enter 4.5       the 0-based option, enter the value entered (nothing after\n"
+    "  answer enter           it: enter nothing)\n"
+    "  answer cancel\n"
+    "  device 48 rc=0 status=00,00,00,20,00\n"
+    "  device 3 rc=0 flow_value=12.5 flow_units=I2:57\n"
+    "  device 48 silent\n"
+    "                         one reply to a command: response code (default 0), for\n"
+    "                         command 48 the five status bytes in hexadecimal, and values\n"
+    "                         stored into named variables; or silent: no answer at all.\n"
+    "                         A command's exchanges take its replies in order, the last\n"
+    "                         repeats\n"
+    "  Values: 12 (I4), 4.5 or 1e3 (R8), True/False (BOOL), \"text\" (BSTR; escapes \\\" \\\\ \\n\n"
+    "  \\r \\t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5, BOOL:True, BSTR:\"x\".\n"
+    "\n"
+    "Options:\n"
+    "  --script FILE     read the script from FILE instead of standard input\n";
+
+hostsim::Script load_script(const Invocation& invocation)
+{
+    std::string source = "<stdin>";
+    std::string text;
+    if (const auto file = invocation.value("--script")) {
+        source = *file;
+        std::ifstream in(*file, std::ios::binary);
+        if (!in) throw Failure("cannot read the script " + *file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) throw Failure("cannot read the script " + *file);
+    } else {
+        if (isatty(STDIN_FILENO)) std::cerr << "ddhost: reading the script from the terminal; end it with Ctrl-D\n";
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    hostsim::Script script;
+    if (const auto error = script::read_script(text, script))
+        throw Failure("bad script: " + source + ":" + std::to_string(error->line) + ": " + error->message);
+    return script;
+}
+
+bool takes_answer(const std::string& service)
+{
+    return service == "Acknowledge" || service == "SelectFromList" || service == "GetDevVarValue" ||
+           service == "GetLocalVarValue";
+}
+
+std::string answer_text(const hostsim::Answer& answer)
+{
+    switch (answer.kind) {
+        case hostsim::Answer::Kind::Confirm:
+            return "confirm";
+        case hostsim::Answer::Kind::Choose:
+            return "choose " + std::to_string(answer.choice);
+        case hostsim::Answer::Kind::Enter:
+            return answer.value.vt == VT_EMPTY ? "enter nothing" : "enter " + variant_to_text(answer.value);
+        case hostsim::Answer::Kind::Cancel:
+            return "cancel";
+    }
+    return "?";
+}
+
+void print_run(const hostsim::MethodRun& run, const hostsim::Script& script,
+               const std::vector<std::u16string>& messages)
+{
+    std::cout << "status " << status_name(run.status) << "\n";
+    std::cout << "contexts";
+    for (const auto& context : run.contexts) std::cout << " " << quote(context);
+    std::cout << (run.contexts.empty() ? " none\n" : "\n");
+    std::cout << "aborted " << (run.aborted ? "yes" : "no") << "\n";
+
+    std::cout << "shown" << (run.shown.empty() ? " none" : ":") << "\n";
+    std::size_t next_answer = 0;
+    for (const auto& shown : run.shown) {
+        std::cout << "  " << shown.service << " " << quote(shown.text);
+        if (shown.service == "SelectFromList") std::cout << " options " << quote(shown.options);
+        // The prompting services take the script's answers in order.
+        if (takes_answer(shown.service)) {
+            if (next_answer < script.answers.size())
+                std::cout << " -> " << answer_text(script.answers[next_answer++]);
+            else
+                std::cout << " -> " << (script.cancel_when_out_of_answers ? "cancel" : "default")
+                          << " (no answer left)";
+        }
+        std::cout << "\n";
+    }
+
+    std::cout << "exchanges" << (run.exchanges.empty() ? " none" : ":") << "\n";
+    for (const auto& exchange : run.exchanges) {
+        std::cout << "  command " << exchange.command << " rc=" << int(exchange.response_code) << " request";
+        for (const auto& [name, value] : exchange.request)
+            std::cout << " " << to_utf8(name) << "=" << variant_to_text(value);
+        std::cout << "\n";
+    }
+
+    std::cout << "settings" << (run.settings.calls.empty() ? " none" : ":") << "\n";
+    for (const auto& [service, arguments] : run.settings.calls) {
+        std::cout << "  " << service;
+        for (const LONG argument : arguments) std::cout << " " << argument;
+        std::cout << "\n";
+    }
+
+    std::cout << "messages" << (messages.empty() ? " none" : ":") << "\n";
+    for (const auto& message : messages) std::cout << "  " << quote(message) << "\n";
+
+    std::cout << "protocol errors" << (run.protocol_errors.empty() ? " none" : ":") << "\n";
+    for (const auto& error : run.protocol_errors) std::cout << "  " << error << "\n";
+}
+
+int run_method(const Invocation& invocation)
+{
+    const hostsim::Script script = load_script(invocation);
+    HostSession session(invocation);
+    hostsim::Host& host = session.host();
+    const auto method = find_item(host, invocation.positionals.at(0), DDItemKind::Method);
+    host.clear_messages();
+    std::cout << "method " << to_utf8(method.name) << "\n";
+    const hostsim::MethodRun run = host.run_method(method.name, script);
+    print_run(run, script, host.messages());
+    if (FAILED(run.status))
+        throw Failure("the body of " + to_utf8(method.name) + " failed: " + status_name(run.status));
+    return 0;
+}
+
+}  // namespace
+
+const Subcommand& run_command()
+{
+    static const Subcommand command{"run",      "run METHOD [--script FILE]", run_help, {{"--script", "FILE"}}, 1, 1,
+                                    &run_method};
+    return command;
+}
+
+}  // namespace ddhost

@@ -1,0 +1,18 @@
+// Text forms the tool prints: JSON-style quoted strings (UTF-8), with a null
+// string kept apart from an empty one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/values.h"
+
+namespace ddhost {
+
+// "..." with quotes, backslashes and control characters escaped.
+std::string quote(std::string_view utf8);
+std::string quote(std::u16string_view text);
+// A string the component gave: quoted, or null for a null string.
+std::string string_text(const platform::Bstr& text);
+
+}  // namespace ddhost
