@@ -24,8 +24,12 @@ std::string Component::default_path()
 
 Component::Component(std::string path) : path_(std::move(path))
 {
+    // The loader searches its library folders for a bare file name; a path on
+    // the command line means a file relative to the working folder.
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(path_, error);
     std::string reason;
-    module_ = LoadModule(path_.c_str(), &reason);
+    module_ = LoadModule(error ? path_.c_str() : file.c_str(), &reason);
     if (!module_) throw Failure("cannot load the component " + path_ + ": " + reason);
 
     const auto find = [&](const char* name) {

@@ -13,6 +13,9 @@ namespace {
 
 using ddhost::Subcommand;
 
+// Where a usage error points to: the subcommand's help once it is known.
+std::string help_hint = "ddhost --help";
+
 std::array<const Subcommand*, 6> subcommands()
 {
     return {&ddhost::info_command(), &ddhost::list_command(),  &ddhost::show_command(),
@@ -59,6 +62,7 @@ int run(const std::vector<std::string>& arguments)
     }
     const Subcommand* command = find_subcommand(name);
     if (!command) throw ddhost::UsageError("unknown subcommand '" + name + "'");
+    help_hint = "ddhost " + name + " --help";
 
     // Leading options first, so that the subcommand's own take precedence.
     std::vector<std::string> own = leading;
@@ -83,7 +87,7 @@ int main(int argc, char** argv)
     } catch (const ddhost::UsageError& error) {
         std::cout.flush();
         std::cerr << "ddhost: " << error.what() << "\n"
-                  << "Try 'ddhost --help' or 'ddhost SUBCOMMAND --help'.\n";
+                  << "Try '" << help_hint << "'.\n";
         return ddhost::exit_usage;
     } catch (const ddhost::Failure& error) {
         std::cout.flush();
