@@ -162,6 +162,7 @@ struct Answer {
 
 // What the scripted device answers to one exchange of a command.
 struct Reply {
+    bool no_answer = false;  // the device stays silent: nothing changes, GetMoreStatus gives non-zero
     BYTE response_code = 0;
     std::array<BYTE, 5> more_status{};  // command 48: the transmitter-specific status bytes 0 to 4
     // Values the reply brings, stored into the named variables.
