@@ -170,10 +170,12 @@ struct Reply {
 };
 
 struct Script {
-    std::vector<Answer> answers;                // taken in order by the prompting services
-    bool cancel_when_out_of_answers = true;     // else confirm, choose 0, enter nothing
-    std::map<LONG, std::vector<Reply>> device;  // per command number; each exchange takes the next, the last repeats
-    std::u16string language = u"";              // GetDictionaryString: "" (English), u"fr", u"de" or u"kt"
+    std::vector<Answer> answers;             // taken in order by the prompting services
+    bool cancel_when_out_of_answers = true;  // else confirm, choose 0, enter nothing
+    // Per command number; each exchange takes the next reply, the last repeats. A command without
+    // replies answers response code 0; a number the description lacks can be sent only when scripted.
+    std::map<LONG, std::vector<Reply>> device;
+    std::u16string language = u"";  // GetDictionaryString: "" (English), u"fr", u"de" or u"kt"
 };
 
 // What one run showed and did, across the contexts of its abort methods.

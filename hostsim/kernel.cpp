@@ -178,6 +178,7 @@ HRESULT Items::Add(IDDItem** Item)
     if (call.failing()) return call.end_failing();
     if (!*Item) return call.end(E_INVALIDARG);
     views.emplace_back(*Item);
+    found_.clear();  // a later registration of a name wins
     return call.end();
 }
 
@@ -194,15 +195,32 @@ HRESULT Items::get_Item(IDDReference** Ref, IDispatch** result)
     return give<IDispatch>(call, object, object, result);
 }
 
+namespace {
+
+bool names(const ItemView& view, std::u16string_view name, LONG kind)
+{
+    const Reference* r = host_cast<Reference>(view.item().reference);
+    return r && r->defined && r->kind == kind && r->name.view() == name;
+}
+
+}  // namespace
+
 ItemView* Items::find(std::u16string_view name, LONG kind) const
 {
     if (name.empty()) return nullptr;  // an empty name names no item
+    const std::pair<std::u16string, LONG> key{name, kind};
+    if (const auto known = found_.find(key); known != found_.end() && names(*known->second, name, kind))
+        return known->second;
+    ItemView* view = scan(name, kind);
+    if (view) found_[key] = view;
+    return view;
+}
+
+ItemView* Items::scan(std::u16string_view name, LONG kind) const
+{
     for (auto v = views.rbegin(); v != views.rend(); ++v) {
         ItemView* view = host_cast<ItemView>(*v);
-        if (!view) continue;
-        std::u16string n;
-        LONG k = 0;
-        if (read_reference(view->item().reference.get(), n, k) && k == kind && n == name) return view;
+        if (view && names(*view, name, kind)) return view;
     }
     return nullptr;
 }

@@ -41,6 +41,11 @@ public:
     ItemView* find(std::u16string_view name, LONG kind) const;
 
     std::vector<ComPtr<IDDItem>> views;
+
+private:
+    ItemView* scan(std::u16string_view name, LONG kind) const;
+    // Lookups the component repeats (a code table per borrowed entry) skip the scan.
+    mutable std::map<std::pair<std::u16string, LONG>, ItemView*> found_;
 };
 
 class MessageLog : public Impl<IDDMessageLog> {

@@ -134,6 +134,20 @@ TEST_F(Kernel, ItemTableAppendsAndFindsByNameAndKind)
     }
 }
 
+TEST_F(Kernel, MessageLogKeepsEveryTextWholeInOrder)
+{
+    for (const char16_t* text : {u"K419E0201.ddl:1213, 35: reference evaluates to Nothing", u"", u"second\r\n"}) {
+        ComPtr<IDDMessageLog> log;
+        ASSERT_EQ(host.component_model()->get_MessageLog(log.put()), S_OK);
+        platform::Bstr message(text);
+        ASSERT_EQ(log->AddMessage(message.ref()), S_OK);
+    }
+    EXPECT_EQ(host.messages(), (std::vector<std::u16string>{u"K419E0201.ddl:1213, 35: reference evaluates to Nothing",
+                                                            u"", u"second\r\n"}));
+    host.clear_messages();
+    EXPECT_TRUE(host.messages().empty());
+}
+
 TEST_F(Kernel, ResolutionBuildsTheItemFirstInsideTheRunningBuild)
 {
     host.recorder().enable();
