@@ -62,8 +62,9 @@ public:
         Variant current;
         check(resolved->get_Value(&current));
         Variant wanted{SHORT{value}};
-        // A value that cannot be compared with a number (text, null) never enables writing.
-        const bool equal = VarCmp(&current, &wanted) == VARCMP_EQ;
+        // Only a number, or no value (counted as 0), can equal the wanted one: a
+        // text, even one that spells the number, or a null value never enables writing.
+        const bool equal = is_number_or_empty(current) && VarCmp(&current, &wanted) == VARCMP_EQ;
         write_handling(equal ? Handling::ReadWrite : Handling::Read);
     }
 
@@ -166,6 +167,20 @@ public:
     }
 
 private:
+    static bool is_number_or_empty(const VARIANT& v)
+    {
+        switch (v.vt & ~VT_BYREF) {
+            case VT_EMPTY:
+            case VT_I2:
+            case VT_I4:
+            case VT_UI1:
+            case VT_R4:
+            case VT_R8:
+            case VT_BOOL: return true;
+            default: return false;
+        }
+    }
+
     void write_handling(Handling h)
     {
         switch (h) {
