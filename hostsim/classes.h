@@ -445,7 +445,9 @@ public:
     HRESULT get_Elements(IDDArrayElements** result) override { return get(*this, "Elements", elements, result); }
 
     std::optional<Text> help;
-    ComPtr<IDDArrayElements> elements;
+    // A new array starts with an empty element list, as every list of a new
+    // object does; the array's builder replaces it with its own.
+    ComPtr<IDDArrayElements> elements = make<IDDArrayElements, OrderedList<IDDArrayElements, IDDArrayElement>>("DDArrayElements");
 
 protected:
     void describe_item(Node& node) const override;

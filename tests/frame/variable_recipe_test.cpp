@@ -230,7 +230,10 @@ public:
     {
         const ArrayDescription* a = find_description(arrays, name);
         const HRESULT status = guarded([&] {
-            if (!a || !a->has_elements) return;
+            if (!a) return;
+            ComPtr<IDDArray> array = need(ComPtr<IDDArray>(obj ? *obj : nullptr));
+            // An array whose element list was taken away: a new array starts with an empty one.
+            if (!a->has_elements) return check(array->putref_Elements(nullptr));
             ComPtr<IDDArrayElements> elements = create<IDDArrayElements>(CLSID_DDArrayElements);
             for (SHORT index : a->indices) {
                 ComPtr<IDDArrayElement> element = create<IDDArrayElement>(CLSID_DDArrayElement);
@@ -239,7 +242,7 @@ public:
                 LONG before = 0, after = 0;
                 check(elements->Add(&raw, &before, &after));
             }
-            check(need(ComPtr<IDDArray>(obj ? *obj : nullptr))->putref_Elements(elements.get()));
+            check(array->putref_Elements(elements.get()));
         });
         return hand_back(status, obj, result);
     }
