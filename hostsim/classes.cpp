@@ -362,7 +362,7 @@ HRESULT CharArray::GetString(BSTR* result)
 void CharArray::describe(Node& node) const
 {
     add(node, "Size", leaf(int_arg(long(bytes.size()))));
-    add(node, "String", leaf(json_string(text())));
+    add(node, "String", leaf(json_quote(text())));
 }
 
 // ---- creation by class name ---------------------------------------------------------------------------

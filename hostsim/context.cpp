@@ -627,7 +627,7 @@ HRESULT MethodContext::GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreS
 
 void MethodContext::describe(Node& node) const
 {
-    add(node, "Name", leaf(json_string(name_)));
+    add(node, "Name", leaf(json_quote(name_)));
     add(node, "Obj", obj_, true);
     add(node, "Aborted", leaf(aborted ? "True" : "False"));
     add(node, "AbortMethods", ComPtr<ReferenceList>(abort_list));

@@ -92,43 +92,9 @@ platform::Bstr copy(BSTR text)
     return text ? platform::Bstr(view(text)) : platform::Bstr();
 }
 
-std::string json_string(std::u16string_view text)
-{
-    const std::string utf8 = to_utf8(text);
-    std::string out = "\"";
-    for (const char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    out += buffer;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 std::string text_arg(BSTR text)
 {
-    return text ? json_string(view(text)) : "null";
+    return text ? json_quote(view(text)) : "null";
 }
 
 std::string int_arg(long long value)

@@ -257,7 +257,7 @@ Node describe_nested(IUnknown* object)
 {
     if (const Reference* r = host_cast<Reference>(object)) return leaf(r->summary());
     if (ItemBase* item = host_cast<ItemBase>(object))
-        return leaf(item->object().label() + " " + json_string(item->name()));
+        return leaf(item->object().label() + " " + json_quote(item->name()));
     return describe(object);
 }
 
@@ -297,7 +297,7 @@ std::string leaf_json(const std::string& text)
     if (text == "False") return "false";
     if (text == "Nothing" || text == "null") return "null";
     if (is_number(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')) return text;
-    return json_string(to_utf16(text));
+    return json_quote(to_utf16(text));
 }
 
 void render_json(const Node& node, std::string& out)
@@ -315,9 +315,9 @@ void render_json(const Node& node, std::string& out)
         out += leaf_json(node.text);
         return;
     }
-    out += "{\"$\":" + json_string(to_utf16(node.text));
+    out += "{\"$\":" + json_quote(to_utf16(node.text));
     for (const auto& [key, child] : node.members) {
-        out += ',' + json_string(to_utf16(key)) + ':';
+        out += ',' + json_quote(to_utf16(key)) + ':';
         render_json(child, out);
     }
     out += '}';

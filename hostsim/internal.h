@@ -18,7 +18,6 @@ namespace hostsim::detail {
 
 // ---- trace texts --------------------------------------------------------------
 
-std::string json_string(std::u16string_view text);
 std::string text_arg(BSTR text);  // JSON string, or null for a null string
 std::string int_arg(long long value);
 std::string bool_arg(VARIANT_BOOL value);  // True, False, or the number when neither

@@ -301,7 +301,7 @@ HRESULT HostState::build(ItemBase& item, bool nested)
     const std::u16string name = item.name();
     const std::string member(compute_name(item.kind));
     const bool framed = nested && !housekeeping;
-    if (framed) recorder.note(">> " + member + " " + json_string(name));
+    if (framed) recorder.note(">> " + member + " " + json_quote(name));
     // Keep the item alive and the flag true for as long as its build runs.
     const ComPtr<IUnknown> keep(item.object().unknown());
     const bool was_building = item.building;

@@ -47,8 +47,14 @@ constexpr HRESULT DISP_E_BADINDEX = static_cast<HRESULT>(0x8002000Bu);
 constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
 constexpr HRESULT RESOURCE_E_NOTFOUND = static_cast<HRESULT>(0x80070716u);
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 // Readable name of a status ("E_FAIL", or the hexadecimal value).
 PLATFORM_API std::string status_name(HRESULT hr);
@@ -89,8 +95,10 @@ constexpr GUID make_guid(std::string_view s)
     if (!s.empty() && s.front() == '{') s = s.substr(1, s.size() - 2);
     if (s.size() != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
         throw "identifier must have the registry form";
-    GUID g{hex_field(s, 0, 8), static_cast<std::uint16_t>(hex_field(s, 9, 4)),
-           static_cast<std::uint16_t>(hex_field(s, 14, 4)), {}};
+    GUID g{hex_field(s, 0, 8),
+           static_cast<std::uint16_t>(hex_field(s, 9, 4)),
+           static_cast<std::uint16_t>(hex_field(s, 14, 4)),
+           {}};
     g.Data4[0] = static_cast<std::uint8_t>(hex_field(s, 19, 2));
     g.Data4[1] = static_cast<std::uint8_t>(hex_field(s, 21, 2));
     for (std::size_t i = 0; i < 6; ++i) g.Data4[2 + i] = static_cast<std::uint8_t>(hex_field(s, 24 + 2 * i, 2));
@@ -119,6 +127,9 @@ PLATFORM_API UINT SysStringLen(BSTR text);  // 0 for a null string
 // UTF-16 literals through unconverted.
 PLATFORM_API std::string to_utf8(std::u16string_view text);
 PLATFORM_API std::u16string to_utf16(std::string_view text);
+// A JSON string literal of the text: quotes, backslashes and control characters escaped.
+PLATFORM_API std::string json_quote(std::string_view utf8);
+PLATFORM_API std::string json_quote(std::u16string_view text);
 
 // ---- interface base ------------------------------------------------------
 struct IUnknown {
@@ -167,8 +178,8 @@ enum : VARTYPE {
 };
 
 struct SAFEARRAY {
-    VARTYPE vt;            // element type (VT_I4, VT_I2, VT_VARIANT ...)
-    ULONG element_count;   // one dimension
+    VARTYPE vt;           // element type (VT_I4, VT_I2, VT_VARIANT ...)
+    ULONG element_count;  // one dimension
     LONG lower_bound;
     ULONG element_size;
     void* data;

@@ -268,45 +268,6 @@ HRESULT three_way(const T& a, const T& b)
     return DISP_E_TYPEMISMATCH;  // not a number
 }
 
-void append_json_string(std::string& out, std::string_view utf8)
-{
-    out += '"';
-    for (char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 std::string type_name(VARTYPE t)
 {
     switch (t) {
@@ -486,10 +447,54 @@ std::string variant_to_text(const VARIANT& v)
         case VT_BSTR: {
             if (!v.bstrVal) return "BSTR:null";
             std::string text = "BSTR:";
-            append_json_string(text, to_utf8(text_of(v.bstrVal)));
+            text += json_quote(to_utf8(text_of(v.bstrVal)));
             return text;
         }
         default:
             return type_name(v.vt);
     }
+}
+
+std::string json_quote(std::string_view utf8)
+{
+    std::string out = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string json_quote(std::u16string_view text)
+{
+    return json_quote(to_utf8(text));
 }

@@ -79,26 +79,7 @@ inline std::vector<std::string> item_texts(const hostsim::Node& list)
 // A text as snapshots and traces quote it.
 inline std::string as_shown(std::u16string_view text)
 {
-    std::string out = "\"";
-    for (const char c : to_utf8(text)) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + "\"";
+    return json_quote(text);
 }
 
 // The part of a trace line after its target's label: "DDVarType#8.Size let 1" gives "Size let 1".
