@@ -1,6 +1,7 @@
 #include "frame/kernel_information.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/host_calls.h"
@@ -91,11 +92,17 @@ HRESULT KernelInformation::get_DeviceDescription(BSTR* result)
     return text_result(result, device_description);
 }
 
-// The description names no help file, so the answer is the empty file name
-// itself rather than a path into the server's folder.
+// A named help file lies in the server's folder; this description names
+// none, and an empty name is answered as it is, never as a path.
 HRESULT KernelInformation::get_ExternalHelpFile(BSTR* result)
 {
-    return text_result(result, help_file_name);
+    if (help_file_name.empty()) return text_result(result, help_file_name);
+    platform::Bstr folder;
+    if (const HRESULT status = get_ServerPath(folder.put()); FAILED(status)) return status;
+    std::u16string path(folder.view());
+    path += u'\\';
+    path += help_file_name;
+    return text_result(result, path);
 }
 
 HRESULT KernelInformation::get_StdMenuEntry(LONG MenuId, BSTR* result)
