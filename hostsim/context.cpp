@@ -67,8 +67,9 @@ std::u16string language_part(std::u16string_view text, std::u16string_view langu
 
 // ---- session ------------------------------------------------------------------------
 
-Answer Session::next()
+Answer Session::next(std::string_view service, std::u16string_view prompt, std::u16string_view options)
 {
+    if (script.user) return script.user(service, prompt, options);
     if (next_answer < script.answers.size()) return script.answers[next_answer++];
     return script.cancel_when_out_of_answers ? Answer::cancel() : Answer::confirm();
 }
@@ -311,7 +312,9 @@ Answer MethodContext::prompt(std::string_view service, BSTR text, const VARIANT*
         MethodRun::Shown{std::string(service), expand(view(text), var_ids), std::u16string(view(options))});
     locals_.reset();  // the locals point into the body; they are not kept past the prompt
     if (service == "Delay") return Answer::confirm();
-    Answer answer = s->session->next();
+    MethodRun::Shown& shown = s->session->run.shown.back();
+    Answer answer = s->session->next(service, shown.text, shown.options);
+    shown.answer = answer;
     if (answer.kind == Answer::Kind::Cancel) mark_aborted();
     return answer;
 }

@@ -29,8 +29,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -170,7 +172,10 @@ struct Reply {
 };
 
 struct Script {
-    std::vector<Answer> answers;             // taken in order by the prompting services
+    std::vector<Answer> answers;  // taken in order by the prompting services
+    // When set, the user is asked at each prompting service instead: the
+    // service, the prompt as shown (placeholders expanded) and the options.
+    std::function<Answer(std::string_view service, std::u16string_view prompt, std::u16string_view options)> user;
     bool cancel_when_out_of_answers = true;  // else confirm, choose 0, enter nothing
     // Per command number; each exchange takes the next reply, the last repeats. A command without
     // replies answers response code 0; a number the description lacks can be sent only when scripted.
@@ -185,6 +190,7 @@ struct MethodRun {
                                  // "DisplayResponseStatus", "DisplayXmtrStatus"
         std::u16string text;     // the prompt with its placeholders expanded, or the description shown
         std::u16string options;  // SelectFromList: the options as given
+        std::optional<Answer> answer;  // what the user answered, where the service takes an answer
     };
     struct Exchange {
         LONG command = 0;

@@ -63,7 +63,8 @@ struct Session {
     std::map<LONG, std::size_t> replies_taken;
     MethodRun run;
 
-    Answer next();                  // the user's next answer
+    // The user's answer to a prompt: asked, or the script's next one.
+    Answer next(std::string_view service, std::u16string_view prompt, std::u16string_view options);
     Reply reply_for(LONG command);  // the device's next reply to that command
 };
 

@@ -166,6 +166,39 @@ TEST_F(MethodRuns, PromptsShowTheirPlaceholdersAndTakeTheScriptedAnswers)
     EXPECT_EQ(result.protocol_errors, std::vector<std::string>{"Acknowledge without SetLocals before it"});
 }
 
+// A user asked at each prompt (the terminal) sees the prompt as shown and
+// its answer is recorded with it; Delay asks nothing.
+TEST_F(MethodRuns, AnAskedUserSeesEachPromptAndItsAnswerIsKept)
+{
+    std::vector<std::string> asked;
+    hostsim::Script script;
+    script.answers = {Answer::cancel()};  // never taken while the user is asked
+    script.user = [&](std::string_view service, std::u16string_view prompt, std::u16string_view options) {
+        asked.push_back(std::string(service) + " " + to_utf8(prompt) + " [" + to_utf8(options) + "]");
+        return service == "SelectFromList" ? Answer::choose(1) : Answer::confirm();
+    };
+    LONG choice = -1, r = 0;
+    const hostsim::MethodRun result = run(script, [&](IDDMethodContext* context) {
+        platform::Variant no_ids{SHORT{0}};
+        LONG seconds = 1;
+        platform::Bstr wait(u"Wait"), pick(u"Pick"), options(u"a;b"), done(u"Done");
+        ASSERT_EQ(set_locals(context, {}), S_OK);
+        ASSERT_EQ(context->Delay(&seconds, wait.ref(), &no_ids), S_OK);
+        ASSERT_EQ(set_locals(context, {}), S_OK);
+        ASSERT_EQ(context->SelectFromList(pick.ref(), &no_ids, options.ref(), &choice), S_OK);
+        ASSERT_EQ(set_locals(context, {}), S_OK);
+        ASSERT_EQ(context->Acknowledge(done.ref(), &no_ids, &r), S_OK);
+    });
+    ASSERT_EQ(result.status, S_OK);
+    EXPECT_EQ(asked, (std::vector<std::string>{"SelectFromList Pick [a;b]", "Acknowledge Done []"}));
+    EXPECT_EQ(choice, 1);
+    EXPECT_FALSE(result.aborted);
+    ASSERT_EQ(result.shown.size(), 3u);
+    EXPECT_FALSE(result.shown[0].answer.has_value());
+    ASSERT_TRUE(result.shown[1].answer.has_value());
+    EXPECT_EQ(result.shown[1].answer->choice, 1);
+}
+
 TEST_F(MethodRuns, TheAbortListKeepsItsOrderAndItsEntriesAreFound)
 {
     std::vector<std::u16string> entries;

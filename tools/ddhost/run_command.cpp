@@ -21,10 +21,12 @@ namespace {
 constexpr std::string_view run_help =
     "Runs the Init operations, then the body of METHOD as a host does (ExecuteMethodBody with\n"
     "the method's generic view, InAbort False). The user's answers and the device's replies\n"
-    "come from a script: the file given with --script, or else standard input, read to its\n"
-    "end before the run starts (at a terminal, type the lines and end with Ctrl-D; answers\n"
-    "cannot be given while the run waits). Prints each prompt with the answer it took, each\n"
-    "device exchange, the settings the body made, the message log, and the run's outcome.\n"
+    "come from a script: the file given with --script, or else standard input read to its\n"
+    "end. At a terminal without --script, each prompt is shown as it comes and the answer\n"
+    "is typed after it (confirm, choose N, enter [VALUE], cancel; an empty line confirms,\n"
+    "end of input cancels), and the device answers every command with response code 0.\n"
+    "Prints each prompt with the answer it took, each device exchange, the settings the\n"
+    "body made, the message log, and the run's outcome.\n"
     "\n"
     "Script, one statement a line:\n"
     "  # a comment (also after a statement); blank lines are skipped\n"
@@ -50,6 +52,25 @@ constexpr std::string_view run_help =
     "Options:\n"
     "  --script FILE     read the script from FILE instead of standard input\n";
 
+// The user at the terminal: shows the prompt, reads an answer in the
+// script's answer words, asks again until it reads one.
+hostsim::Answer ask_at_terminal(std::string_view service, std::u16string_view prompt, std::u16string_view options)
+{
+    std::cout << service << ": " << to_utf8(prompt) << "\n";
+    if (!options.empty()) std::cout << "  options: " << to_utf8(options) << "\n";
+    for (;;) {
+        std::cout << "answer> " << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line)) return hostsim::Answer::cancel();
+        if (line.find_first_not_of(" \t") == std::string::npos) return hostsim::Answer::confirm();
+        hostsim::Script one;
+        if (const auto problem = script::read_line("answer " + line, one); !problem && one.answers.size() == 1)
+            return one.answers.front();
+        else
+            std::cout << (problem ? *problem : "one answer, please") << "\n";
+    }
+}
+
 hostsim::Script load_script(const Invocation& invocation)
 {
     std::string source = "<stdin>";
@@ -60,20 +81,17 @@ hostsim::Script load_script(const Invocation& invocation)
         if (!in) throw Failure("cannot read the script " + *file);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) throw Failure("cannot read the script " + *file);
+    } else if (isatty(STDIN_FILENO)) {
+        hostsim::Script interactive;
+        interactive.user = ask_at_terminal;
+        return interactive;
     } else {
-        if (isatty(STDIN_FILENO)) std::cerr << "ddhost: reading the script from the terminal; end it with Ctrl-D\n";
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     hostsim::Script script;
     if (const auto error = script::read_script(text, script))
         throw Failure("bad script: " + source + ":" + std::to_string(error->line) + ": " + error->message);
     return script;
-}
-
-bool takes_answer(const std::string& service)
-{
-    return service == "Acknowledge" || service == "SelectFromList" || service == "GetDevVarValue" ||
-           service == "GetLocalVarValue";
 }
 
 std::string answer_text(const hostsim::Answer& answer)
@@ -91,8 +109,7 @@ std::string answer_text(const hostsim::Answer& answer)
     return "?";
 }
 
-void print_run(const hostsim::MethodRun& run, const hostsim::Script& script,
-               const std::vector<std::u16string>& messages)
+void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>& messages)
 {
     std::cout << "status " << status_name(run.status) << "\n";
     std::cout << "contexts";
@@ -101,18 +118,10 @@ void print_run(const hostsim::MethodRun& run, const hostsim::Script& script,
     std::cout << "aborted " << (run.aborted ? "yes" : "no") << "\n";
 
     std::cout << "shown" << (run.shown.empty() ? " none" : ":") << "\n";
-    std::size_t next_answer = 0;
     for (const auto& shown : run.shown) {
         std::cout << "  " << shown.service << " " << quote(shown.text);
         if (shown.service == "SelectFromList") std::cout << " options " << quote(shown.options);
-        // The prompting services take the script's answers in order.
-        if (takes_answer(shown.service)) {
-            if (next_answer < script.answers.size())
-                std::cout << " -> " << answer_text(script.answers[next_answer++]);
-            else
-                std::cout << " -> " << (script.cancel_when_out_of_answers ? "cancel" : "default")
-                          << " (no answer left)";
-        }
+        if (shown.answer) std::cout << " -> " << answer_text(*shown.answer);
         std::cout << "\n";
     }
 
@@ -147,7 +156,7 @@ int run_method(const Invocation& invocation)
     host.clear_messages();
     std::cout << "method " << to_utf8(method.name) << "\n";
     const hostsim::MethodRun run = host.run_method(method.name, script);
-    print_run(run, script, host.messages());
+    print_run(run, host.messages());
     if (FAILED(run.status))
         throw Failure("the body of " + to_utf8(method.name) + " failed: " + status_name(run.status));
     return 0;
