@@ -18,9 +18,9 @@ constexpr EnumEntry company_identification_code_table[] = {
     entry(4, u"Hanamori Instrument Works|kt|hanamori keiki seisakusyo"),
     entry(5, u"Baltrum Measurement|kt|.b.Baltrum Measurement.e."),
     entry(6, u"Belcarra Systems|kt|.b.Belcarra Systems.e."),
-    entry(7, u"Brannock Gauge|kt|.b.Brannock Gauge.e."),
+    entry(7, u"Bracklow Gauge|kt|.b.Bracklow Gauge.e."),
     entry(8, u"Calverde Process|kt|.b.Calverde Process.e."),
-    entry(9, u"Kuzemura Measuring|kt|kuzemura sokki"),
+    entry(9, u"Kuzemura Measuring|kt|kuzemura soltuki"),
     entry(10, u"Carrowin Automation|kt|.b.Carrowin Automation.e."),
     entry(11, u"Cendral Sensors|kt|.b.Cendral Sensors.e."),
     entry(12, u"Quillmark Controls"),
@@ -45,7 +45,7 @@ constexpr EnumEntry company_identification_code_table[] = {
     entry(31, u"Akebara Controls|kt|akebara seigyo"),
     entry(32, u"Iselmar Automation|kt|.b.Iselmar Automation.e."),
     entry(33, u"Jorvane Instruments|kt|.b.Jorvane Instruments.e."),
-    entry(34, u"Kestrell Controls|kt|.b.Kestrell Controls.e."),
+    entry(34, u"Kestwyn Controls|kt|.b.Kestwyn Controls.e."),
     entry(35, u"Kildane Flow|kt|.b.Kildane Flow.e."),
     entry(36, u"Dorrance Metering"),
     entry(37, u"Lanmere Electronics|kt|.b.Lanmere Electronics.e."),
@@ -74,7 +74,7 @@ constexpr EnumEntry company_identification_code_table[] = {
     entry(60, u"Stonebury Gauge|kt|.b.Stonebury Gauge.e."),
     entry(61, u"Tavergill Instruments|kt|.b.Tavergill Instruments.e."),
     entry(62, u"Thornwick Process|kt|.b.Thornwick Process.e."),
-    entry(63, u"Minazuki Process Engineering|kt|minazuki purosesu enzinia"),
+    entry(63, u"Minazuki Process Engineering|kt|minazuki purosesu ennzinia"),
     entry(64, u"Ulvenor Controls|kt|.b.Ulvenor Controls.e."),
     entry(65, u"Varrowdene Sensors|kt|.b.Varrowdene Sensors.e."),
     entry(66, u"Fintry Automation"),
@@ -166,7 +166,7 @@ constexpr EnumEntry vantorell_model_code_table[] = {
     entry(5, u"V105 Flow|kt|.b.V105 .e.ryuuryou"),
     entry(6, u"V106 Density|fr|V106 Densité|de|V106 Dichte|kt|.b.V106 .e.mitudo"),
     entry(11, u"V211 Pressure|fr|V211 Pression|de|V211 Druck|kt|.b.V211 .e.aturyoku"),
-    entry(12, u"V212 Abs Pressure|fr|V212 Pression abs|de|V212 Absolutdruck|kt|.b.V212 .e.zettaiatu"),
+    entry(12, u"V212 Abs Pressure|fr|V212 Pression abs|de|V212 Absolutdruck|kt|.b.V212 .e.zeltutaiatu"),
     entry(13, u"V213 Temperature|fr|V213 Température|de|V213 Temperatur|kt|.b.V213 .e.onndo"),
     entry(14, u"V214 Level|fr|V214 Niveau|de|V214 Füllstand|kt|.b.V214 .e.reberu"),
     entry(15, u"V215 Flow|fr|V215 Débit|de|V215 Durchfluss|kt|.b.V215 .e.ryuuryou"),
@@ -213,7 +213,7 @@ constexpr EnumEntry vantorell_analytical_model_code_table[] = {
 
 constexpr EnumEntry dorvik_model_code_table[] = {
     entry(8, u"D808 Level|kt|.b.D808 .e.reberu"),
-    entry(9, u"D809 Switch|fr|D809 Détecteur|de|D809 Grenzschalter|kt|.b.D809 .e.suitti"),
+    entry(9, u"D809 Switch|fr|D809 Détecteur|de|D809 Grenzschalter|kt|.b.D809 .e.suiltuti"),
     entry(15, u"D815 Radar|fr|D815 Radar|de|D815 Radar|kt|.b.D815 .e.re-da-"),
 };
 
