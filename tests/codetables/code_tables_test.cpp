@@ -315,6 +315,75 @@ TEST(UnitsCode, ListedByQuantityWithLiquidBarrelAsTheTotalizerHasIt)
     EXPECT_EQ(std::u16string_view(kelvin->help), u"Degrees Kelvin|fr|Degrés Kelvin|de|Kelvin|kt|.b.Deg .e.kerubinn");
 }
 
+TEST(UnitsCode, EntriesFollowTheQuantityGroupsInOrder)
+{
+    // Grouped by the quantity measured; later codes of a quantity close its group.
+    // clang-format off
+    const std::vector<std::int32_t> order = {
+        32, 33, 34, 35,                                                              // temperature
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 145, 237, 238, 239,           // pressure
+        15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 121, 122, 123,   // volumetric flow
+        130, 131, 132, 133, 134, 135, 136, 137, 138, 235,
+        20, 21, 114, 115, 116, 120,                                                  // velocity
+        40, 41, 42, 43, 46, 110, 111, 112, 113, 124, 166, 167, 168, 236,             // volume
+        44, 45, 47, 48, 49,                                                          // length
+        50, 51, 52, 53,                                                              // time
+        60, 61, 62, 63, 64, 65, 125,                                                 // mass
+        70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88,  // mass flow
+        90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 102, 103, 104, 146, 147,        // density
+        54, 55,                                                                      // viscosity
+        36, 58,                                                                      // potential
+        39,                                                                          // current
+        37, 163,                                                                     // resistance
+        69, 89, 126, 128, 164, 165, 162,                                             // torque, energy
+        127, 129, 140, 141, 142,                                                     // power
+        117, 118, 119,                                                               // angular velocity
+        38,                                                                          // frequency
+        56, 57, 59, 66, 67, 68, 101, 105, 106, 107, 108, 109, 139, 143, 144, 148,    // analytical, other
+        149, 154, 155, 161, 169, 150, 151, 152, 153, 160,
+        250, 251, 252, 253,                                                          // special
+    };
+    // clang-format on
+    std::vector<std::int32_t> listed;
+    for (const EnumEntry& e : table("units_code")) listed.push_back(e.value);
+    EXPECT_EQ(listed, order);
+}
+
+// Our own romanised Japanese follows the spelling of the given texts: a doubled
+// consonant is written "ltu" ("haltukinn", "niltukeru") and the syllabic n is
+// always "nn" ("dennryuu"). Marked English between ".b." and ".e." is exempt.
+TEST(CodeTables, RomanisedJapaneseKeepsTheHouseSpelling)
+{
+    auto is_vowel = [](char16_t c) { return c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u'; };
+    for (const CodeTable& t : code_tables()) {
+        for (const EnumEntry& e : t.entries) {
+            for (std::u16string_view text : {std::u16string_view(e.text), std::u16string_view(e.help)}) {
+                std::u16string_view kt = japanese(text);
+                std::u16string plain;
+                for (std::size_t i = 0; i < kt.size();) {
+                    if (kt.substr(i).starts_with(u".b.")) {
+                        auto end = kt.find(u".e.", i);
+                        if (end == std::u16string_view::npos) break;
+                        i = end + 3;
+                        plain += u' ';
+                    } else {
+                        plain += kt[i++];
+                    }
+                }
+                for (std::size_t i = 0; i < plain.size(); ++i) {
+                    char16_t c = plain[i];
+                    if (c < u'a' || c > u'z') continue;
+                    char16_t next = i + 1 < plain.size() ? plain[i + 1] : u' ';
+                    char16_t prev = i > 0 ? plain[i - 1] : u' ';
+                    bool doubled = c == next && !is_vowel(c) && c != u'n';
+                    bool bare_n = c == u'n' && prev != u'n' && next != u'n' && next != u'y' && !is_vowel(next);
+                    EXPECT_FALSE(doubled || bare_n) << t.name << " " << e.value << ": " << utf8(kt);
+                }
+            }
+        }
+    }
+}
+
 TEST(UnitsCode, LanguagePartsFollowTheTableRules)
 {
     std::map<std::int32_t, std::string> label_parts;
