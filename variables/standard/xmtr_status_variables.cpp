@@ -14,8 +14,8 @@ constexpr OutputStatus dynamic_variables_bad{DV, false, true};
 constexpr OutputStatus analog_output_bad{AO, false, true};
 constexpr OutputStatus all_outputs_bad{All, false, true};
 
-// Status-class patterns that several bits share. Unused bits report an
-// uncorrectable hardware fault.
+// Status-class patterns that several bits share. Reserved bits report an
+// uncorrectable hardware fault, all but bit 0 of byte 3, a correctable one.
 constexpr StatusClass uncorrectable_hardware_fault = status_class({Hardware, Uncorrectable, Detail});
 constexpr StatusClass correctable_hardware_fault = status_class({Hardware, Correctable, Detail});
 constexpr StatusClass correctable_fault = status_class({Correctable, Detail});
