@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,31 @@ struct BitCase {
     std::vector<Output> outputs;
 };
 
+// Checks that `type` holds exactly these bits, each with a status class of its
+// own carrying these flags and these output statuses, in list order.
+void expect_status_classes(const Node& type, std::span<const BitCase> bits)
+{
+    std::vector<long> masks;
+    for (const BitCase& b : bits) masks.push_back(b.mask);
+    EXPECT_EQ(keys(type, "BitEnumeration"), masks);
+    for (const BitCase& b : bits) {
+        const std::string bit = "BitEnumeration(" + std::to_string(b.mask) + ")";
+        SCOPED_TRACE(bit);
+        const Node* status_class = member(type, {bit, "StatusClass"});
+        ASSERT_TRUE(status_class) << "every bit has a status class of its own";
+        EXPECT_EQ(true_flags(*status_class), b.status_classes);
+        const Node* outputs = member(*status_class, {"OutputStatuses"});
+        ASSERT_TRUE(outputs) << "an output-status list, empty or not";
+        ASSERT_EQ(outputs->members.size(), b.outputs.size());
+        for (std::size_t i = 0; i < b.outputs.size(); ++i) {
+            const Node& output = outputs->members[i].second;
+            EXPECT_EQ(text(output, {"Kind"}), std::to_string(b.outputs[i].kind));
+            EXPECT_EQ(text(output, {"Flag(0)"}), b.outputs[i].manual ? "True" : "False");
+            EXPECT_EQ(text(output, {"Flag(1)"}), b.outputs[i].bad ? "True" : "False");
+        }
+    }
+}
+
 TEST_F(StandardVariables, DeviceStatusBitsCarryEitherOutputStatusesOrStatusClasses)
 {
     using namespace pelmora;
@@ -382,27 +408,143 @@ TEST_F(StandardVariables, DeviceStatusBitsCarryEitherOutputStatusesOrStatusClass
     const Node* type = member(variable, {"Type"});
     ASSERT_TRUE(type);
     EXPECT_EQ(text(*type, {"BitEnumUpperBound"}), "128");
-    EXPECT_EQ(keys(*type, "BitEnumeration").size(), std::size(bits));
-    for (const BitCase& b : bits) {
-        const std::string bit = "BitEnumeration(" + std::to_string(b.mask) + ")";
-        SCOPED_TRACE(bit);
-        const Node* status_class = member(*type, {bit, "StatusClass"});
-        ASSERT_TRUE(status_class) << "every bit has a status class of its own";
-        EXPECT_EQ(true_flags(*status_class), b.status_classes);
-        const Node* outputs = member(*status_class, {"OutputStatuses"});
-        ASSERT_TRUE(outputs) << "an output-status list, empty or not";
-        ASSERT_EQ(outputs->members.size(), b.outputs.size());
-        for (std::size_t i = 0; i < b.outputs.size(); ++i) {
-            const Node& output = outputs->members[i].second;
-            EXPECT_EQ(text(output, {"Kind"}), std::to_string(b.outputs[i].kind));
-            EXPECT_EQ(text(output, {"Flag(0)"}), b.outputs[i].manual ? "True" : "False");
-            EXPECT_EQ(text(output, {"Flag(1)"}), b.outputs[i].bad ? "True" : "False");
-        }
-        EXPECT_EQ(text(*type, {bit, "Help"}), "\"\"");
-    }
+    expect_status_classes(*type, bits);
+    for (const BitCase& b : bits)
+        EXPECT_EQ(text(*type, {"BitEnumeration(" + std::to_string(b.mask) + ")", "Help"}), "\"\"") << b.mask;
     EXPECT_EQ(text(*type, {"BitEnumeration(64)", "Description"}),
               as_shown(u"A modification has been made to the configuration of the field device|fr|La configuration "
                        u"a changé|de|Feldgerät Konfiguration wurde verändert"));
+}
+
+// The status classes and output statuses are what a host acts on when a bit
+// is set, so every bit of the communication and transmitter status bytes is
+// pinned here.
+TEST_F(StandardVariables, StatusByteBitsCarryTheirStatusClassesAndOutputStatuses)
+{
+    using namespace pelmora;
+    const std::set<long> uncorrectable_hardware{Hardware, Uncorrectable, Detail};
+    const std::set<long> correctable_hardware{Hardware, Correctable, Detail};
+    const std::set<long> correctable{Correctable, Detail};
+    const std::set<long> mode_state{Mode, State, Detail};
+    const std::set<long> failed_trim{Data, Correctable, Summary};
+    const std::set<long> process{Process, Correctable};
+    const Output all_bad{All, false, true};
+    struct ByteCase {
+        const char* name;
+        long bound;
+        std::vector<BitCase> bits;
+    };
+    const ByteCase bytes[] = {
+        {"comm_status",
+         64,
+         {{0x02, {Hardware, Correctable}, {}},
+          {0x08, {Hardware, Correctable}, {}},
+          {0x10, {Hardware, Correctable}, {}},
+          {0x20, {Hardware, Correctable}, {}},
+          {0x40, {Hardware, Correctable}, {}}}},
+        {"xmtr_specific_status_0",
+         128,
+         {{0x01, uncorrectable_hardware, {}},
+          {0x02, correctable_hardware, {}},
+          {0x04, correctable_hardware, {}},
+          {0x08, uncorrectable_hardware, {}},
+          {0x10, uncorrectable_hardware, {}},
+          {0x20, mode_state, {}},
+          {0x40, correctable_hardware, {}},
+          {0x80, mode_state, {}}}},
+        {"xmtr_specific_status_1",
+         128,
+         {{0x01, process, {all_bad}},
+          {0x02, process, {all_bad}},
+          {0x04, {Correctable}, {{AO, false, true}}},
+          {0x08, correctable, {{DV, false, true}}},
+          {0x10, {Event, SelfCorrecting}, {}},
+          {0x20, {State}, {all_bad}},
+          {0x40, correctable_hardware, {}},
+          {0x80, correctable, {}}}},
+        {"xmtr_specific_status_2",
+         128,
+         {{0x01, process, {all_bad}},
+          {0x02, process, {all_bad}},
+          {0x04, process, {all_bad}},
+          {0x08, process, {all_bad}},
+          {0x10, process, {all_bad}},
+          {0x20, process, {all_bad}},
+          {0x40, process, {all_bad}},
+          {0x80, process, {all_bad}}}},
+        {"xmtr_specific_status_3",
+         128,
+         {{0x01, correctable, {}},  // the one reserved bit that is not an uncorrectable hardware fault
+          {0x02, correctable, {}},
+          {0x04, correctable, {}},
+          {0x08, correctable, {}},
+          {0x10, uncorrectable_hardware, {}},
+          {0x20, correctable, {}},
+          {0x40, uncorrectable_hardware, {}},
+          {0x80, uncorrectable_hardware, {}}}},
+        {"xmtr_specific_status_4",
+         128,
+         {{0x01, {Hardware, Summary}, {}},
+          {0x02, uncorrectable_hardware, {}},
+          {0x04, uncorrectable_hardware, {}},
+          {0x08, failed_trim, {}},
+          {0x10, {Process, State, Summary}, {}},
+          {0x20, uncorrectable_hardware, {}},
+          {0x40, failed_trim, {}},
+          {0x80, uncorrectable_hardware, {}}}},
+    };
+    for (const ByteCase& c : bytes) {
+        SCOPED_TRACE(c.name);
+        const Node variable = built(to_utf16(c.name));
+        const Node* type = member(variable, {"Type"});
+        ASSERT_TRUE(type);
+        EXPECT_EQ(text(*type, {"BitEnumUpperBound"}), std::to_string(c.bound));
+        expect_status_classes(*type, c.bits);
+    }
+}
+
+// ---- texts kept letter for letter ---------------------------------------------------------
+
+// Texts that look like slips but are what the device's hosts show and match
+// against: a blank too many or too few, a cut word, a missing language part,
+// CR LF line breaks. Each case names a fragment that must appear as is.
+TEST_F(StandardVariables, TextsKeepTheirOddLettersBlanksAndLineBreaks)
+{
+    struct TextCase {
+        const char* variable;
+        std::initializer_list<std::string_view> path;
+        const char16_t* fragment;
+    };
+    const TextCase cases[] = {
+        {"tag", {"Help"}, u"A recommended use is as a unique label  to a plant that"},
+        {"eeprom_select", {"Help"}, u"Electically Erasable Read Only Memory Select- Controls"},
+        {"eeprom_select", {"Type", "Enumeration(0)", "Description"}, u"Burn EEPROM|fr|Prog EEPROM|de|EEPROM brennen"},
+        {"transmitter_revision", {"Help"}, u"|de|Felgerät Revision- Revisionsstand der Feldgeräte- spezifischen"},
+        {"transmitter_variable_code_2", {"Help"}, u"Is the second of an array of addresses, whose value identified by"},
+        {"fourth_variable_code", {"Label"}, u"4V is|fr|Var 4 est|de|4V ist|kt|4.b.V.e.ha"},
+        {"comm_status", {"Help"}, u"youkyuunitasi fwi-rudodebaisuga hennkoudekinairibaaai."},
+        {"comm_status",
+         {"Type", "BitEnumeration(64)", "Description"},
+         u"Vertical parity error|fr|Erreur parité verticale|de|Vertikalparitätsfehl"},
+        {"device_type", {"Type", "Enumeration(45)", "Description"}, u"K419E "},
+        {"xmtr_specific_status_0",
+         {"Type", "BitEnumeration(128)", "Description"},
+         u"Reverse flo|fr|Débit inverse|de|Durchf.rückwärts|kt|riba-su huro-"},
+        {"xmtr_specific_status_1",
+         {"Type", "BitEnumeration(2)", "Help"},
+         u"with factory default set at 5.\r\n\r\n4. Increase process fluid conductivity"},
+        {"xmtr_specific_status_2", {"Type", "BitEnumeration(64)", "Help"}, u"is less than 25. \r\n1. Increase"},
+        {"xmtr_specific_status_2", {"Type", "BitEnumeration(128)", "Help"}, u"has been exceeded.  This condition"},
+    };
+    static_assert(pelmora::k419e_device_type_code == 45, "the device type entry is looked up under 45");
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.variable);
+        const Node variable = built(to_utf16(c.variable));
+        std::string shown = as_shown(c.fragment);
+        shown = shown.substr(1, shown.size() - 2);  // without its quotes
+        const std::string held = text(variable, c.path);
+        EXPECT_NE(held.find(shown), std::string::npos) << held;
+    }
 }
 
 // ---- arithmetic attributes -----------------------------------------------------------------
