@@ -1,5 +1,7 @@
 // The method context: prompts answered by the scripted user, commands
 // answered by the scripted device, the abort list, and what a run showed.
+#include <charconv>
+
 #include "hostsim/state.h"
 
 namespace hostsim::detail {
@@ -61,6 +63,15 @@ std::u16string language_part(std::u16string_view text, std::u16string_view langu
         }
     }
     return std::u16string(text.substr(0, part_end(0)));
+}
+
+// The id position a "%{n}" placeholder names; -1, which names none, when n is too large.
+LONG placeholder_number(std::u16string_view digits)
+{
+    const std::string text = to_utf8(digits);
+    LONG n = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return error == std::errc() && end == text.data() + text.size() ? n : -1;
 }
 
 }  // namespace
@@ -273,7 +284,7 @@ std::u16string MethodContext::expand(std::u16string_view prompt, const VARIANT* 
     const HostState* s = state();
     auto variable_text = [&](LONG n) -> std::u16string {
         LONG id = 0;
-        if (!s || !var_id(var_ids, n, id) || id <= 0 || std::size_t(id) >= s->var_id_names.size()) return u"";
+        if (!s || n < 0 || !var_id(var_ids, n, id) || id <= 0 || std::size_t(id) >= s->var_id_names.size()) return u"";
         const Variable* v = s->variable(s->var_id_names[std::size_t(id)]);
         return v ? value_text(v->value) : u"";
     };
@@ -292,7 +303,7 @@ std::u16string MethodContext::expand(std::u16string_view prompt, const VARIANT* 
             }
             const std::u16string_view key = prompt.substr(i + 2, close - i - 2);
             const bool numeric = !key.empty() && std::all_of(key.begin(), key.end(), is_digit);
-            out += numeric ? variable_text(std::stol(to_utf8(key))) : local_text(key);
+            out += numeric ? variable_text(placeholder_number(key)) : local_text(key);
             i = close;
         } else if (is_digit(prompt[i + 1])) {
             out += variable_text(prompt[i + 1] - u'0');

@@ -166,6 +166,22 @@ TEST_F(MethodRuns, PromptsShowTheirPlaceholdersAndTakeTheScriptedAnswers)
     EXPECT_EQ(result.protocol_errors, std::vector<std::string>{"Acknowledge without SetLocals before it"});
 }
 
+// A placeholder whose number no id array can hold shows nothing, as any
+// other placeholder that names nothing does.
+TEST_F(MethodRuns, APlaceholderNumberTooLargeForAnIdShowsNothing)
+{
+    const hostsim::MethodRun result = run({}, [&](IDDMethodContext* context) {
+        platform::Variant no_ids{SHORT{0}};
+        LONG r = 0;
+        platform::Bstr text(u"a%{99999999999999999999}b%{4294967296}c");
+        ASSERT_EQ(set_locals(context, {}), S_OK);
+        ASSERT_EQ(context->Acknowledge(text.ref(), &no_ids, &r), S_OK);
+    });
+    ASSERT_EQ(result.status, S_OK);
+    ASSERT_EQ(result.shown.size(), 1u);
+    EXPECT_EQ(result.shown[0].text, u"abc");
+}
+
 // A user asked at each prompt (the terminal) sees the prompt as shown and
 // its answer is recorded with it; Delay asks nothing.
 TEST_F(MethodRuns, AnAskedUserSeesEachPromptAndItsAnswerIsKept)
