@@ -166,8 +166,14 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
         {{"list", "--bogus"}, 2, "unknown option '--bogus'"},
         {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
         {{"run", "auto_zero", "--script", bad_script.string()}, 1, bad_script.string() + ":2: answer takes"},
-        {{"run", "auto_zero", "--script", (folder_ / "missing").string()}, 1, "cannot read the script"},
+        {{"run", "auto_zero", "--script", (folder_ / "missing").string()},
+         1,
+         "cannot read the script " + (folder_ / "missing").string() + ": No such file or directory"},
+        {{"run", "auto_zero", "--script", folder_.string()},
+         1,
+         "cannot read the script " + folder_.string() + ": Is a directory"},
         {{"list", "--component", "/nonexistent/Pelmora.so"}, 1, "cannot load the component /nonexistent/Pelmora.so: "},
+        {{"list", "--component", ""}, 1, "cannot load the component: the path is empty"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);

@@ -24,6 +24,8 @@ std::string Component::default_path()
 
 Component::Component(std::string path) : path_(std::move(path))
 {
+    // The loader takes an empty name for the running program itself.
+    if (path_.empty()) throw Failure("cannot load the component: the path is empty");
     // The loader searches its library folders for a bare file name; a path on
     // the command line means a file relative to the working folder.
     std::error_code error;

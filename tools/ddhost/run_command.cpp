@@ -2,6 +2,8 @@
 // what the run showed, what the device was asked, and how it ended.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -71,6 +73,19 @@ hostsim::Answer ask_at_terminal(std::string_view service, std::u16string_view pr
     }
 }
 
+// The whole script text; a source that cannot be read (a folder, say) is a
+// failure that names it and tells why.
+std::string read_script_text(std::istream& in, const std::string& source)
+{
+    try {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.bad()) return text;
+    } catch (const std::ios_base::failure& error) {
+        throw Failure("cannot read the script " + source + ": " + error.code().message());
+    }
+    throw Failure("cannot read the script " + source);
+}
+
 hostsim::Script load_script(const Invocation& invocation)
 {
     std::string source = "<stdin>";
@@ -78,15 +93,14 @@ hostsim::Script load_script(const Invocation& invocation)
     if (const auto file = invocation.value("--script")) {
         source = *file;
         std::ifstream in(*file, std::ios::binary);
-        if (!in) throw Failure("cannot read the script " + *file);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw Failure("cannot read the script " + *file);
+        if (!in) throw Failure("cannot read the script " + *file + ": " + std::strerror(errno));
+        text = read_script_text(in, source);
     } else if (isatty(STDIN_FILENO)) {
         hostsim::Script interactive;
         interactive.user = ask_at_terminal;
         return interactive;
     } else {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        text = read_script_text(std::cin, source);
     }
     hostsim::Script script;
     if (const auto error = script::read_script(text, script))
