@@ -260,6 +260,7 @@ struct Fault {
     long call;     // 1-based over all calls of the operation
     bool nothing;  // the call gives no object instead of failing
     std::size_t registered_before;
+    std::size_t listed;  // references in the registration list afterwards
 };
 
 // Each call of the first two items and the last, failing and (for gets) giving nothing.
@@ -268,15 +269,19 @@ std::vector<Fault> faults_of(const InitCase& c)
     std::vector<Fault> faults;
     const std::size_t items = item_count(c);
     long call = 0;
-    std::size_t index = 0;
+    std::size_t index = 0, listed = 0;
     for (const Group& g : c.groups)
         for (std::size_t i = 0; i < g.names.size(); ++i, ++index) {
-            for (bool object_call : object_calls_of(g)) {
+            const std::vector<bool> calls = object_calls_of(g);
+            for (std::size_t at = 0; at < calls.size(); ++at) {
                 ++call;
                 if (index >= 2 && index + 1 != items) continue;
-                faults.push_back({call, false, index});
-                if (object_call) faults.push_back({call, true, index});
+                // A listed item stays in its list once its Add (the fourth call) went through.
+                const std::size_t listed_after = listed + (!g.list.empty() && at > 3 ? 1 : 0);
+                faults.push_back({call, false, index, listed_after});
+                if (calls[at]) faults.push_back({call, true, index, listed_after});
             }
+            if (!g.list.empty()) ++listed;
         }
     return faults;
 }
@@ -307,6 +312,10 @@ TEST(Registration, AFailureAtAnyCallEndsTheInitThereAndLeaksNothing)
                 EXPECT_TRUE(host.faults().triggered());
                 EXPECT_EQ(host.faults().calls(), f.call) << "no call after the failure";
                 EXPECT_EQ(host.items().size(), f.registered_before);
+                EXPECT_EQ(hostsim::describe(host.command_list()).members.size(),
+                          c.init == InitKind::Commands ? f.listed : 0u);
+                EXPECT_EQ(hostsim::describe(host.relation_list()).members.size(),
+                          c.init == InitKind::Relations ? f.listed : 0u);
             }
             EXPECT_EQ(hostsim::live_objects(), baseline) << "every object is released";
         }

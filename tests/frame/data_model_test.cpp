@@ -1,11 +1,13 @@
 // DDDataModel's Compute, method and validity members on the in-memory host.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "frame/catalogue.h"
 #include "frame/data_model.h"
 #include "hostsim/hostsim.h"
 #include "platform/collection.h"
@@ -178,6 +180,83 @@ TEST_F(DataModel, EveryItemIsValid)
     EXPECT_TRUE(host.recorder().lines().empty());
     EXPECT_EQ(obj, object.get());
     EXPECT_EQ(model->ComputeVarValidity(host.kernel(), host.component_model(), name.ref(), &obj, nullptr), E_POINTER);
+}
+
+// ---- which names each member serves ------------------------------------------------
+
+// A member called for a name with no object in Obj: a name the member serves
+// is refused for want of the object, any other name passes untouched.
+using NameCall = std::function<HRESULT(BSTR*)>;
+
+template <class I>
+NameCall without_object(IDDDataModel* model,
+                        HRESULT (IDDDataModel::*member)(IDDKernel*, IDDComponentModel*, BSTR*, I**, I**))
+{
+    return [=](BSTR* name) {
+        I* obj = nullptr;
+        ComPtr<I> result;
+        return (model->*member)(nullptr, nullptr, name, &obj, result.put());
+    };
+}
+
+TEST(DataModelNames, EachMemberServesTheNamesOfItsOwnKindAndNoOther)
+{
+    using namespace pelmora;
+    std::vector<std::pair<DDItemKind, std::u16string_view>> catalogue;
+    auto add = [&](const auto& table, DDItemKind kind) {
+        for (const auto& entry : table) catalogue.emplace_back(kind, entry.name);
+    };
+    add(variable_catalogue, DDItemKind::Variable);
+    add(command_catalogue, DDItemKind::Command);
+    add(menu_catalogue, DDItemKind::Menu);
+    add(edit_display_catalogue, DDItemKind::EditDisplay);
+    add(method_catalogue, DDItemKind::Method);
+    add(refresh_relation_catalogue, DDItemKind::RefreshRelation);
+    add(unit_relation_catalogue, DDItemKind::UnitRelation);
+    add(write_as_one_catalogue, DDItemKind::WriteAsOneRelation);
+    add(array_catalogue, DDItemKind::ItemArray);
+    add(collection_catalogue, DDItemKind::Collection);
+    ASSERT_EQ(catalogue.size(), 359u);
+    // The host's own menus are no items of the description.
+    for (const char16_t* host_menu : {u"__DDC__process_variables", u"__DDC__status_display"})
+        catalogue.emplace_back(DDItemKind(-1), host_menu);
+
+    const ComPtr<IDDDataModel> model{platform::make_object<DDDataModel>().get()};
+    IDDDataModel* m = model.get();
+    const struct {
+        const char* member;
+        DDItemKind kind;
+        NameCall call;
+    } members[] = {
+        {"ComputeVarAttrs", DDItemKind::Variable, without_object(m, &IDDDataModel::ComputeVarAttrs)},
+        {"ComputeVarType", DDItemKind::Variable, without_object(m, &IDDDataModel::ComputeVarType)},
+        {"ComputeCmdAttrs", DDItemKind::Command, without_object(m, &IDDDataModel::ComputeCmdAttrs)},
+        {"ComputeMenuAttrs", DDItemKind::Menu, without_object(m, &IDDDataModel::ComputeMenuAttrs)},
+        {"ComputeEditDisplayAttrs", DDItemKind::EditDisplay, without_object(m, &IDDDataModel::ComputeEditDisplayAttrs)},
+        {"ComputeMethodAttrs", DDItemKind::Method, without_object(m, &IDDDataModel::ComputeMethodAttrs)},
+        {"ComputeRefreshSpecifier", DDItemKind::RefreshRelation,
+         without_object(m, &IDDDataModel::ComputeRefreshSpecifier)},
+        {"ComputeUnitSpecifier", DDItemKind::UnitRelation, without_object(m, &IDDDataModel::ComputeUnitSpecifier)},
+        {"ComputeWriteAsOneSpecifier", DDItemKind::WriteAsOneRelation,
+         without_object(m, &IDDDataModel::ComputeWriteAsOneSpecifier)},
+        {"ComputeArrayAttrs", DDItemKind::ItemArray, without_object(m, &IDDDataModel::ComputeArrayAttrs)},
+        {"ComputeCollectionAttrs", DDItemKind::Collection, without_object(m, &IDDDataModel::ComputeCollectionAttrs)},
+        {"ExecuteMethodBody", DDItemKind::Method,
+         [m](BSTR* name) {
+             IDDItem* obj = nullptr;
+             VARIANT_BOOL in_abort = VARIANT_FALSE;
+             return m->ExecuteMethodBody(nullptr, nullptr, name, &obj, &in_abort);
+         }},
+    };
+    for (const auto& member : members) {
+        std::vector<std::string> wrong;
+        for (const auto& [kind, name] : catalogue) {
+            platform::Bstr asked(name);
+            const HRESULT expected = kind == member.kind ? E_POINTER : S_OK;
+            if (member.call(asked.ref()) != expected) wrong.push_back(to_utf8(name));
+        }
+        EXPECT_TRUE(wrong.empty()) << member.member << " answers wrongly for " << ::testing::PrintToString(wrong);
+    }
 }
 
 }  // namespace
