@@ -447,7 +447,8 @@ public:
     std::optional<Text> help;
     // A new array starts with an empty element list, as every list of a new
     // object does; the array's builder replaces it with its own.
-    ComPtr<IDDArrayElements> elements = make<IDDArrayElements, OrderedList<IDDArrayElements, IDDArrayElement>>("DDArrayElements");
+    ComPtr<IDDArrayElements> elements =
+        make<IDDArrayElements, OrderedList<IDDArrayElements, IDDArrayElement>>("DDArrayElements");
 
 protected:
     void describe_item(Node& node) const override;
