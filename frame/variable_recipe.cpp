@@ -58,7 +58,8 @@ public:
     void handling_when(const char16_t* other, std::int16_t value)
     {
         ResetHandling(kernel_, component_model_, obj_);
-        ComPtr<IDDVariable> resolved = as<IDDVariable>(resolve(&IDDKernel::ResolveVariable, other, DDItemKind::Variable));
+        ComPtr<IDDVariable> resolved =
+            as<IDDVariable>(resolve(&IDDKernel::ResolveVariable, other, DDItemKind::Variable));
         Variant current;
         check(resolved->get_Value(&current));
         Variant wanted{SHORT{value}};
@@ -176,16 +177,22 @@ private:
             case VT_UI1:
             case VT_R4:
             case VT_R8:
-            case VT_BOOL: return true;
-            default: return false;
+            case VT_BOOL:
+                return true;
+            default:
+                return false;
         }
     }
 
     void write_handling(Handling h)
     {
         switch (h) {
-            case Handling::Read: set_handling(DDHandlingFlag::Read); break;
-            case Handling::Write: set_handling(DDHandlingFlag::Write); break;
+            case Handling::Read:
+                set_handling(DDHandlingFlag::Read);
+                break;
+            case Handling::Write:
+                set_handling(DDHandlingFlag::Write);
+                break;
             case Handling::ReadWrite:
                 set_handling(DDHandlingFlag::Read);
                 set_handling(DDHandlingFlag::Write);
@@ -218,7 +225,8 @@ private:
             check(target->put_Description(Bstr(own).get()));
             return;
         }
-        ComPtr<IDDVariable> table = as<IDDVariable>(resolve(&IDDKernel::ResolveVariable, code_table, DDItemKind::Variable));
+        ComPtr<IDDVariable> table =
+            as<IDDVariable>(resolve(&IDDKernel::ResolveVariable, code_table, DDItemKind::Variable));
         ComPtr<IDDItem> item = get<IDDItem>(table.get(), &IDDVariable::get_Item);
         ComPtr<IDDVariable> view = as<IDDVariable>(get<IDispatch>(item.get(), &IDDItem::get_Variable));
         ComPtr<IDDVarType> table_type = get<IDDVarType>(view.get(), &IDDVariable::get_Type);
@@ -310,15 +318,30 @@ private:
     IDDVariable** obj_;
 };
 
-void VariableSteps::label(const char16_t* text) { recipe_.label(text); }
-void VariableSteps::help(const char16_t* text) { recipe_.help(text); }
-void VariableSteps::classes(std::initializer_list<ClassFlag> flags) { recipe_.classes(flags); }
-void VariableSteps::handling(Handling h) { recipe_.handling(h); }
+void VariableSteps::label(const char16_t* text)
+{
+    recipe_.label(text);
+}
+void VariableSteps::help(const char16_t* text)
+{
+    recipe_.help(text);
+}
+void VariableSteps::classes(std::initializer_list<ClassFlag> flags)
+{
+    recipe_.classes(flags);
+}
+void VariableSteps::handling(Handling h)
+{
+    recipe_.handling(h);
+}
 void VariableSteps::handling_when(const char16_t* variable, std::int16_t value)
 {
     recipe_.handling_when(variable, value);
 }
-void VariableSteps::constant_unit(const char16_t* text) { recipe_.constant_unit(text); }
+void VariableSteps::constant_unit(const char16_t* text)
+{
+    recipe_.constant_unit(text);
+}
 
 void VariableSteps::floating(const Arithmetic& a)
 {
@@ -350,10 +373,22 @@ void VariableSteps::index(std::int16_t size, const char16_t* item_array)
     recipe_.begin_type(DDVarTypeCode::Index, size);
     recipe_.index_values(item_array);
 }
-void VariableSteps::ascii(std::int16_t size) { recipe_.begin_type(DDVarTypeCode::Ascii, size); }
-void VariableSteps::packed_ascii(std::int16_t size) { recipe_.begin_type(DDVarTypeCode::PackedAscii, size); }
-void VariableSteps::date(std::int16_t size) { recipe_.begin_type(DDVarTypeCode::Date, size); }
-void VariableSteps::edit_actions(const char16_t* method) { recipe_.edit_actions(method); }
+void VariableSteps::ascii(std::int16_t size)
+{
+    recipe_.begin_type(DDVarTypeCode::Ascii, size);
+}
+void VariableSteps::packed_ascii(std::int16_t size)
+{
+    recipe_.begin_type(DDVarTypeCode::PackedAscii, size);
+}
+void VariableSteps::date(std::int16_t size)
+{
+    recipe_.begin_type(DDVarTypeCode::Date, size);
+}
+void VariableSteps::edit_actions(const char16_t* method)
+{
+    recipe_.edit_actions(method);
+}
 
 HRESULT build_variable(IDDKernel* Kernel, IDDComponentModel* ComponentModel, IDDVariable** Obj,
                        VariableDescription describe)

@@ -11,7 +11,7 @@
 struct PlatformResource {
     const char* type;  // "ICON", "TYPELIB", "VERSION", or a custom type name
     int id;
-    int language;      // 0x0409
+    int language;  // 0x0409
     const unsigned char* data;
     std::size_t size;
 };

@@ -9,8 +9,8 @@
 #include "platform/com.h"
 
 struct RegistryValue {
-    std::string key;    // full key path
-    std::string name;   // "" for the key's default value
+    std::string key;   // full key path
+    std::string name;  // "" for the key's default value
     std::string value;
 };
 

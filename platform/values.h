@@ -71,7 +71,10 @@ public:
     }
     Variant(const Variant& other) : Variant() { VariantCopy(this, &other); }
     Variant(const VARIANT& other) : Variant() { VariantCopy(this, &other); }
-    Variant(Variant&& other) noexcept : Variant() { std::swap(static_cast<VARIANT&>(*this), static_cast<VARIANT&>(other)); }
+    Variant(Variant&& other) noexcept : Variant()
+    {
+        std::swap(static_cast<VARIANT&>(*this), static_cast<VARIANT&>(other));
+    }
     Variant& operator=(Variant other) noexcept
     {
         std::swap(static_cast<VARIANT&>(*this), static_cast<VARIANT&>(other));
