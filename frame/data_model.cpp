@@ -42,49 +42,49 @@ HRESULT DDDataModel::GetCompilerAttrs(INameKeyedCollection** result)
 HRESULT DDDataModel::InitVariables(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                    IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitVariables(ComponentModel, CommandList, RelationList)); });
+    return GenInitVariables(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitCommands(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                   IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitCommands(ComponentModel, CommandList, RelationList)); });
+    return GenInitCommands(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitCollections(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                      IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitCollections(ComponentModel, CommandList, RelationList)); });
+    return GenInitCollections(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitMenus(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitMenus(ComponentModel, CommandList, RelationList)); });
+    return GenInitMenus(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitEditDisplays(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                       IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitEditDisplays(ComponentModel, CommandList, RelationList)); });
+    return GenInitEditDisplays(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitMethods(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                  IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitMethods(ComponentModel, CommandList, RelationList)); });
+    return GenInitMethods(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitRelations(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                    IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitRelations(ComponentModel, CommandList, RelationList)); });
+    return GenInitRelations(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::InitArrays(IDDComponentModel* ComponentModel, IDDReferenceList* CommandList,
                                 IDDReferenceList* RelationList)
 {
-    return guarded([&] { check(GenInitArrays(ComponentModel, CommandList, RelationList)); });
+    return GenInitArrays(ComponentModel, CommandList, RelationList);
 }
 
 HRESULT DDDataModel::ComputeArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BSTR* Name, IDDArray** Obj,
