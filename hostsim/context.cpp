@@ -172,22 +172,26 @@ HRESULT MethodContext::get_AbortMethods(IDispatch** result)
     return get(*this, "AbortMethods", abort_list, result);
 }
 
-HRESULT MethodContext::store_setting(std::string_view member, std::vector<LONG> values)
+HRESULT MethodContext::store_setting(std::string_view member, std::vector<LONG> values, std::optional<LONG> code)
 {
     Call call(*this, member, Access::Call, false, [&] {
-        std::string texts;
+        std::string texts = code ? int_arg(*code) : std::string();
         for (const LONG v : values) texts = args(texts, int_arg(v));
         return arguments(texts.substr(texts.starts_with(", ") ? 2 : 0));
     });
     if (call.failing()) return call.end_failing();
-    if (HostState* s = state()) s->session->run.settings.calls[std::string(member)] = std::move(values);
+    if (HostState* s = state()) {
+        std::string key(member);
+        if (code) key += "(" + std::to_string(*code) + ")";
+        s->session->run.settings.calls[key] = std::move(values);
+    }
     return call.end();
 }
 
 HRESULT MethodContext::SetCommStatusAction(BYTE* Mask, LONG* Action)
 {
     if (!Mask || !Action) return E_POINTER;
-    return store_setting("SetCommStatusAction", {*Mask, *Action});
+    return store_setting("SetCommStatusAction", {*Action}, *Mask);
 }
 
 HRESULT MethodContext::SetAllResponseCodesAction(LONG* Action)
@@ -199,13 +203,13 @@ HRESULT MethodContext::SetAllResponseCodesAction(LONG* Action)
 HRESULT MethodContext::SetResponseCodeAction(BYTE* Code, LONG* Action)
 {
     if (!Code || !Action) return E_POINTER;
-    return store_setting("SetResponseCodeAction", {*Code, *Action});
+    return store_setting("SetResponseCodeAction", {*Action}, *Code);
 }
 
 HRESULT MethodContext::SetDeviceStatusAction(BYTE* Mask, LONG* Action)
 {
     if (!Mask || !Action) return E_POINTER;
-    return store_setting("SetDeviceStatusAction", {*Mask, *Action});
+    return store_setting("SetDeviceStatusAction", {*Action}, *Mask);
 }
 
 HRESULT MethodContext::SetNoDeviceAction(LONG* Action)

@@ -198,7 +198,11 @@ struct MethodRun {
         // The request as built from the current values: variable names (constants as "#<value>") and values.
         std::vector<std::pair<std::u16string, platform::Variant>> request;
     };
-    struct Settings {  // the status-action services and SetNumberOfRetries, as last given
+    // The status-action services and SetNumberOfRetries, as last given. A
+    // reaction to one response code, or to the bits of one mask, is kept
+    // under its own key ("SetResponseCodeAction(5)": {1}); the others under
+    // the service's name with all their arguments.
+    struct Settings {
         std::map<std::string, std::vector<LONG>> calls;
     };
 

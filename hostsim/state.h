@@ -2,6 +2,8 @@
 // log), the method context, and the state of the living host.
 #pragma once
 
+#include <optional>
+
 #include <deque>
 #include <memory>
 
@@ -109,7 +111,8 @@ public:
 
 private:
     // A service that only stores its arguments.
-    HRESULT store_setting(std::string_view member, std::vector<LONG> values);
+    // `code` keys a reaction to one response code or one status mask.
+    HRESULT store_setting(std::string_view member, std::vector<LONG> values, std::optional<LONG> code = {});
     // Shows a prompt (placeholders expanded) and takes the user's answer; a cancel aborts the run.
     Answer prompt(std::string_view service, BSTR prompt, const VARIANT* var_ids, BSTR options = nullptr);
     std::u16string expand(std::u16string_view prompt, const VARIANT* var_ids) const;

@@ -2,6 +2,8 @@
 // abort list, and command exchanges with the scripted device.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/collection.h"
 #include "tests/hostsim/fake_model.h"
 
@@ -270,6 +272,29 @@ TEST_F(MethodRuns, TheAbortListKeepsItsOrderAndItsEntriesAreFound)
     EXPECT_EQ(after, VARIANT_TRUE);
     EXPECT_EQ(fresh, VARIANT_FALSE);
     EXPECT_EQ(result.contexts, (std::vector<std::u16string>{u"m", u"third"}));
+}
+
+// The status-action services keep the last reaction given: per response
+// code and per mask where they take one, else per service.
+TEST_F(MethodRuns, StatusActionsAreKeptPerCodeAndMask)
+{
+    const hostsim::MethodRun result = run({}, [&](IDDMethodContext* context) {
+        BYTE mask = 255, code = 5, other_code = 8;
+        LONG zero = 0, one = 1, retries = 3;
+        ASSERT_EQ(context->SetCommStatusAction(&mask, &zero), S_OK);
+        ASSERT_EQ(context->SetAllResponseCodesAction(&zero), S_OK);
+        ASSERT_EQ(context->SetResponseCodeAction(&code, &zero), S_OK);
+        ASSERT_EQ(context->SetResponseCodeAction(&other_code, &zero), S_OK);
+        ASSERT_EQ(context->SetResponseCodeAction(&code, &one), S_OK);
+        ASSERT_EQ(context->SetNumberOfRetries(&retries), S_OK);
+    });
+    ASSERT_EQ(result.status, S_OK);
+    const std::map<std::string, std::vector<LONG>> expected{{"SetCommStatusAction(255)", {0}},
+                                                            {"SetAllResponseCodesAction", {0}},
+                                                            {"SetResponseCodeAction(5)", {1}},
+                                                            {"SetResponseCodeAction(8)", {0}},
+                                                            {"SetNumberOfRetries", {3}}};
+    EXPECT_EQ(result.settings.calls, expected);
 }
 
 TEST_F(MethodRuns, CommandsGoToTheScriptedDeviceByNumber)
