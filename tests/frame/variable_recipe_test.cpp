@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -14,12 +13,12 @@
 
 #include "frame/host_calls.h"
 #include "platform/object.h"
+#include "tests/hostsim/fake_model.h"
 #include "tests/support/component_fixture.h"
 
 namespace {
 
 using namespace pelmora;
-using platform::Bstr;
 using platform::Variant;
 using Lines = std::vector<std::string>;
 
@@ -153,126 +152,40 @@ const ArrayDescription arrays[] = {
     {u"listless_array", {}, false},
 };
 
-template <class Table>
-auto find_description(const Table& table, BSTR* name) -> decltype(&table[0])
-{
-    if (!name || !*name) return nullptr;
-    const std::u16string_view wanted(*name, SysStringLen(*name));
-    for (const auto& d : table)
-        if (d.name == wanted) return &d;
-    return nullptr;
-}
-
-// Registers one item as the component's catalogue does.
-template <class Item>
-void register_item(IDDComponentModel* model, REFCLSID clsid, std::u16string_view name, DDItemKind kind)
-{
-    ComPtr<Item> item = create<Item>(clsid);
-    ComPtr<IDDReference> reference = create<IDDReference>(CLSID_DDReference);
-    Bstr text(name);
-    LONG kind_code = to_code(kind);
-    check(reference->Define(text.ref(), &kind_code));
-    check(item->putref_Reference(reference.get()));
-    ComPtr<IDDItems> items = get<IDDItems>(model, &IDDComponentModel::get_Items);
-    ComPtr<IDDItem> view = get<IDDItem>(item.get(), &Item::get_Item);
-    IDDItem* raw = view.get();
-    check(items->Add(&raw));
-}
-
-template <class Item>
-HRESULT hand_back(HRESULT status, Item** obj, Item** result)
-{
-    if (result) *result = SUCCEEDED(status) && obj ? ComPtr<Item>(*obj).detach() : nullptr;
-    return status;
-}
-
-// A data model made of the descriptions above; every other member does nothing.
-class FixtureModel final : public platform::Object<IDDDataModel> {
-public:
-    HRESULT GetCompilerAttrs(INameKeyedCollection** result) override
-    {
-        *result = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT InitVariables(IDDComponentModel* model, IDDReferenceList*, IDDReferenceList*) override
-    {
-        return guarded([&] {
-            for (const Description& d : descriptions)
-                register_item<IDDVariable>(model, CLSID_DDVariable, d.name, DDItemKind::Variable);
-        });
-    }
-    HRESULT InitArrays(IDDComponentModel* model, IDDReferenceList*, IDDReferenceList*) override
-    {
-        return guarded([&] {
-            for (const ArrayDescription& a : arrays)
-                register_item<IDDArray>(model, CLSID_DDArray, a.name, DDItemKind::ItemArray);
-        });
-    }
-    HRESULT InitCommands(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-    HRESULT InitCollections(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-    HRESULT InitMenus(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-    HRESULT InitEditDisplays(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-    HRESULT InitMethods(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-    HRESULT InitRelations(IDDComponentModel*, IDDReferenceList*, IDDReferenceList*) override { return S_OK; }
-
-    HRESULT ComputeVarAttrs(IDDKernel* kernel, IDDComponentModel* model, BSTR* name, IDDVariable** obj,
-                            IDDVariable** result) override
-    {
-        const Description* d = find_description(descriptions, name);
-        return hand_back(d ? build_variable(kernel, model, obj, d->describe) : S_OK, obj, result);
-    }
-    HRESULT ComputeVarType(IDDKernel* kernel, IDDComponentModel* model, BSTR* name, IDDVariable** obj,
-                           IDDVariable** result) override
-    {
-        return ComputeVarAttrs(kernel, model, name, obj, result);
-    }
-    HRESULT ComputeArrayAttrs(IDDKernel*, IDDComponentModel*, BSTR* name, IDDArray** obj, IDDArray** result) override
-    {
-        const ArrayDescription* a = find_description(arrays, name);
-        const HRESULT status = guarded([&] {
-            if (!a) return;
-            ComPtr<IDDArray> array = need(ComPtr<IDDArray>(obj ? *obj : nullptr));
-            // An array whose element list was taken away: a new array starts with an empty one.
-            if (!a->has_elements) return check(array->putref_Elements(nullptr));
-            ComPtr<IDDArrayElements> elements = create<IDDArrayElements>(CLSID_DDArrayElements);
-            for (SHORT index : a->indices) {
-                ComPtr<IDDArrayElement> element = create<IDDArrayElement>(CLSID_DDArrayElement);
-                check(element->put_Index(index));
-                IDDArrayElement* raw = element.get();
-                LONG before = 0, after = 0;
-                check(elements->Add(&raw, &before, &after));
-            }
-            check(array->putref_Elements(elements.get()));
-        });
-        return hand_back(status, obj, result);
-    }
-
-#define NOT_USED(member, Item, Result)                                                     \
-    HRESULT member(IDDKernel*, IDDComponentModel*, BSTR*, Item**, Result* result) override \
-    {                                                                                      \
-        *result = {};                                                                      \
-        return E_NOTIMPL;                                                                  \
-    }
-    NOT_USED(ComputeCmdAttrs, IDDCommand, IDDCommand*)
-    NOT_USED(ComputeCollectionAttrs, IDDCollection, IDDCollection*)
-    NOT_USED(ComputeEditDisplayAttrs, IDDEditDisplay, IDDEditDisplay*)
-    NOT_USED(ComputeMenuAttrs, IDDMenu, IDDMenu*)
-    NOT_USED(ComputeMethodAttrs, IDDMethod, IDDMethod*)
-    NOT_USED(ComputeRefreshSpecifier, IDDRefreshRelation, IDDRefreshRelation*)
-    NOT_USED(ComputeUnitSpecifier, IDDUnitRelation, IDDUnitRelation*)
-    NOT_USED(ComputeWriteAsOneSpecifier, IDDWriteAsOneRelation, IDDWriteAsOneRelation*)
-    NOT_USED(ComputeMethodValidity, IDDMethod, VARIANT_BOOL)
-    NOT_USED(ComputeVarValidity, IDDVariable, VARIANT_BOOL)
-#undef NOT_USED
-    HRESULT ExecuteMethodBody(IDDKernel*, IDDComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) override
-    {
-        return E_NOTIMPL;
-    }
-};
-
+// A data model made of the descriptions above, registered and built as the
+// component registers and builds its own items.
 ComPtr<IDDDataModel> fixture_model()
 {
-    return ComPtr<IDDDataModel>(platform::make_object<FixtureModel>().get());
+    ComPtr<hostsim_test::FakeModel> model = platform::make_object<hostsim_test::FakeModel>();
+    for (const Description& d : descriptions) {
+        model->item(std::u16string(d.name), DDItemKind::Variable,
+                    [describe = d.describe](IDDKernel* kernel, IDDComponentModel* component_model, IDispatch* obj) {
+                        ComPtr<IDDVariable> variable;
+                        if (FAILED(ComPtr<IDispatch>(obj).query(variable))) return E_NOINTERFACE;
+                        IDDVariable* raw = variable.get();
+                        return build_variable(kernel, component_model, &raw, describe);
+                    });
+    }
+    for (const ArrayDescription& a : arrays) {
+        model->item(std::u16string(a.name), DDItemKind::ItemArray,
+                    [&a](IDDKernel*, IDDComponentModel*, IDispatch* obj) {
+                        return guarded([&] {
+                            ComPtr<IDDArray> array = as<IDDArray>(ComPtr<IDispatch>(obj));
+                            // An array whose element list was taken away: a new array starts with an empty one.
+                            if (!a.has_elements) return check(array->putref_Elements(nullptr));
+                            ComPtr<IDDArrayElements> elements = create<IDDArrayElements>(CLSID_DDArrayElements);
+                            for (SHORT index : a.indices) {
+                                ComPtr<IDDArrayElement> element = create<IDDArrayElement>(CLSID_DDArrayElement);
+                                check(element->put_Index(index));
+                                IDDArrayElement* raw = element.get();
+                                LONG before = 0, after = 0;
+                                check(elements->Add(&raw, &before, &after));
+                            }
+                            check(array->putref_Elements(elements.get()));
+                        });
+                    });
+    }
+    return ComPtr<IDDDataModel>(model.get());
 }
 
 // ---- reading traces --------------------------------------------------------------------

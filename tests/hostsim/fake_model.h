@@ -34,6 +34,12 @@ inline ComPtr<IDDReference> reference(std::u16string_view name, DDItemKind kind)
     return ref;
 }
 
+// The label the host gives an object in traces and snapshots ("DDVarType#8").
+inline std::string label(IUnknown* object)
+{
+    return hostsim::describe(object).text;
+}
+
 template <class T, class U>
 ComPtr<T> as(const ComPtr<U>& object)
 {

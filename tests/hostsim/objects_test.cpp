@@ -10,10 +10,7 @@ using hostsim_test::as;
 using hostsim_test::create;
 using hostsim_test::reference;
 
-std::string label(IUnknown* object)
-{
-    return hostsim::describe(object).text;
-}
+using hostsim_test::label;
 
 // The names of a reference list's entries, from its snapshot.
 std::vector<std::string> names_in(IUnknown* list)

@@ -11,10 +11,7 @@ using hostsim_test::as;
 using hostsim_test::create;
 using hostsim_test::FakeModel;
 
-std::string label(IUnknown* object)
-{
-    return hostsim::describe(object).text;
-}
+using hostsim_test::label;
 
 class Recorder : public ::testing::Test {
 protected:
