@@ -43,10 +43,10 @@ Component::Component(std::string path) : path_(std::move(path))
         }
         return proc;
     };
-    get_class_object_ = reinterpret_cast<GetClassObjectFn>(find("DllGetClassObject"));
-    can_unload_now_ = reinterpret_cast<ServerFn>(find("DllCanUnloadNow"));
-    register_server_ = reinterpret_cast<ServerFn>(find("DllRegisterServer"));
-    unregister_server_ = reinterpret_cast<ServerFn>(find("DllUnregisterServer"));
+    get_class_object_ = reinterpret_cast<DllGetClassObjectFn>(find("DllGetClassObject"));
+    can_unload_now_ = reinterpret_cast<DllCanUnloadNowFn>(find("DllCanUnloadNow"));
+    register_server_ = reinterpret_cast<DllRegisterServerFn>(find("DllRegisterServer"));
+    unregister_server_ = reinterpret_cast<DllUnregisterServerFn>(find("DllUnregisterServer"));
 }
 
 Component::~Component()

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "frame/exports.h"
 #include "host/interfaces.h"
 #include "platform/comptr.h"
 #include "platform/module.h"
@@ -39,18 +40,15 @@ public:
     bool resource(const char* type, int id, std::span<const unsigned char>& bytes) const;
 
 private:
-    using GetClassObjectFn = HRESULT (*)(REFCLSID, REFIID, void**);
-    using ServerFn = HRESULT (*)();
-
     template <class Interface>
     ComPtr<Interface> create(REFCLSID clsid, const char* class_name) const;
 
     std::string path_;
     HMODULE module_ = nullptr;
-    GetClassObjectFn get_class_object_ = nullptr;
-    ServerFn can_unload_now_ = nullptr;
-    ServerFn register_server_ = nullptr;
-    ServerFn unregister_server_ = nullptr;
+    DllGetClassObjectFn get_class_object_ = nullptr;
+    DllCanUnloadNowFn can_unload_now_ = nullptr;
+    DllRegisterServerFn register_server_ = nullptr;
+    DllUnregisterServerFn unregister_server_ = nullptr;
 };
 
 }  // namespace ddhost
