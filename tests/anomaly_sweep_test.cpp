@@ -1,11 +1,15 @@
-// Every variable builder against a host that lets it down: each host call in
-// turn fails, and each call that hands back an object in turn gives none. The
-// build must end with a failure status, and once the host and the component
-// are gone no host object may be left alive.
+// Every item builder against a host that lets it down: each host call in turn
+// fails, and each call that hands back an object in turn gives none. The build
+// must end with the failed call's status, or a failure where an object was
+// withheld; only a withheld lookup result (an array element or a collection
+// member) lets the build go on, since the builder reports it and continues.
+// Once the host and the component are gone no host object may be left alive.
+// Method bodies have a sweep of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,14 +26,24 @@ constexpr HRESULT injected = static_cast<HRESULT>(0x8004F417u);
 
 enum class Fault { Fail, GiveNothing };
 
-std::vector<std::u16string> registered_variables()
+struct Item {
+    std::u16string name;
+    DDItemKind kind;
+};
+
+void PrintTo(const Item& item, std::ostream* out)
+{
+    *out << hostsim::kind_name(item.kind) << ' ' << std::string(item.name.begin(), item.name.end());
+}
+
+std::vector<Item> registered_items()
 {
     ComponentHost component;
-    std::vector<std::u16string> names;
-    if (FAILED(component.init_all())) return names;
+    std::vector<Item> items;
+    if (FAILED(component.init_all())) return items;
     for (const hostsim::Host::Registered& item : component.host().items())
-        if (item.kind == DDItemKind::Variable) names.push_back(item.name);
-    return names;
+        if (item.kind != DDItemKind::Method) items.push_back({item.name, item.kind});
+    return items;
 }
 
 std::string ascii(std::u16string_view name)
@@ -56,17 +70,23 @@ struct Profile {
     long object_calls = 0;
     std::set<long> first_of_kind;         // the first call of each kind
     std::set<long> first_object_of_kind;  // the same, counted among the object calls
+    std::set<long> lookup_results;        // object calls that hand back a looked-up element or member
 };
 
-Profile profile(ComponentHost& component, std::u16string_view name)
+bool is_lookup(const std::string& line)
+{
+    return line.starts_with("Kernel.ArrayElement") || line.starts_with("Kernel.CollectionMember");
+}
+
+Profile profile(ComponentHost& component, const Item& item)
 {
     Profile p;
-    if (p.status = component.build(name); FAILED(p.status)) return p;
+    if (p.status = component.build(item.name, item.kind); FAILED(p.status)) return p;
     hostsim::Host& host = component.host();
     host.faults().clear();
     host.recorder().clear();
     host.recorder().enable();
-    p.status = component.build(name);
+    p.status = component.build(item.name, item.kind);
     host.recorder().disable();
     p.calls = host.faults().calls();
     p.object_calls = host.faults().object_calls();
@@ -78,6 +98,7 @@ Profile profile(ComponentHost& component, std::u16string_view name)
         if (seen.insert(kind).second) p.first_of_kind.insert(entry.call);
         if (entry.object_call) {
             ++object_call;
+            if (is_lookup(entry.line)) p.lookup_results.insert(object_call);
             if (seen_objects.insert(kind).second) p.first_object_of_kind.insert(object_call);
         }
     }
@@ -100,8 +121,8 @@ std::vector<long> sample(long n, const std::set<long>& first_of_kind)
 
 // Faults the build at each k on one host; returns the k whose build did not
 // end as it must, with what went wrong.
-std::map<long, std::string> sweep(ComponentHost& component, std::u16string_view name, Fault fault,
-                                  const std::vector<long>& ks)
+std::map<long, std::string> sweep(ComponentHost& component, const Item& item, Fault fault, const std::vector<long>& ks,
+                                  const std::set<long>& lookup_results = {})
 {
     std::map<long, std::string> wrong;
     hostsim::FaultPlan& faults = component.host().faults();
@@ -110,44 +131,46 @@ std::map<long, std::string> sweep(ComponentHost& component, std::u16string_view 
             faults.fail_call(k, injected);
         else
             faults.give_nothing(k);
-        const HRESULT status = component.build(name);
+        const HRESULT status = component.build(item.name, item.kind);
         const bool triggered = faults.triggered();
         faults.clear();
         if (!triggered)
             wrong[k] = "the fault never came";
         else if (fault == Fault::Fail && status != injected)
             wrong[k] = "returned " + status_name(status) + ", not the failed call's status";
-        else if (fault == Fault::GiveNothing && !FAILED(status))
+        else if (fault == Fault::GiveNothing && lookup_results.contains(k) && status != S_OK)
+            wrong[k] = "a lookup that found nothing failed the build with " + status_name(status);
+        else if (fault == Fault::GiveNothing && !lookup_results.contains(k) && !FAILED(status))
             wrong[k] = "succeeded without the object";
     }
     return wrong;
 }
 
-class AnomalySweep : public ::testing::TestWithParam<std::u16string> {};
+class AnomalySweep : public ::testing::TestWithParam<Item> {};
 
 TEST_P(AnomalySweep, EveryFaultFailsTheBuildAndReleasesEverything)
 {
-    const std::u16string& name = GetParam();
+    const Item& item = GetParam();
     const long baseline = hostsim::live_objects();
     Profile sound;
     std::vector<long> failing, emptying;
     {
         ComponentHost component;
         ASSERT_EQ(component.init_all(), S_OK);
-        sound = profile(component, name);
-        ASSERT_EQ(sound.status, S_OK) << "a sound host must build the variable, not fail with "
+        sound = profile(component, item);
+        ASSERT_EQ(sound.status, S_OK) << "a sound host must build the item, not fail with "
                                       << status_name(sound.status);
         if (sound.calls == 0) GTEST_SKIP() << "not built yet: its builder makes no host call";
 
         failing = sample(sound.calls, sound.first_of_kind);
         emptying = sample(sound.object_calls, sound.first_object_of_kind);
-        for (const auto& [k, what] : sweep(component, name, Fault::Fail, failing))
+        for (const auto& [k, what] : sweep(component, item, Fault::Fail, failing))
             ADD_FAILURE() << "failing call " << k << " of " << sound.calls << ": " << what;
-        for (const auto& [k, what] : sweep(component, name, Fault::GiveNothing, emptying))
+        for (const auto& [k, what] : sweep(component, item, Fault::GiveNothing, emptying, sound.lookup_results))
             ADD_FAILURE() << "no object from object call " << k << " of " << sound.object_calls << ": " << what;
 
         // The faults changed nothing a later build depends on.
-        const Profile after = profile(component, name);
+        const Profile after = profile(component, item);
         EXPECT_EQ(after.status, S_OK);
         EXPECT_EQ(after.calls, sound.calls);
     }
@@ -161,8 +184,8 @@ TEST_P(AnomalySweep, EveryFaultFailsTheBuildAndReleasesEverything)
             {
                 ComponentHost component;
                 ASSERT_EQ(component.init_all(), S_OK);
-                ASSERT_EQ(component.build(name), S_OK);
-                sweep(component, name, fault, {k});
+                ASSERT_EQ(component.build(item.name, item.kind), S_OK);
+                sweep(component, item, fault, {k}, sound.lookup_results);
             }
             if (hostsim::live_objects() != before) {
                 ADD_FAILURE() << (fault == Fault::Fail ? "failing call " : "no object from object call ") << k
@@ -173,7 +196,9 @@ TEST_P(AnomalySweep, EveryFaultFailsTheBuildAndReleasesEverything)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variables, AnomalySweep, ::testing::ValuesIn(registered_variables()),
-                         [](const ::testing::TestParamInfo<std::u16string>& info) { return ascii(info.param); });
+INSTANTIATE_TEST_SUITE_P(Items, AnomalySweep, ::testing::ValuesIn(registered_items()),
+                         [](const ::testing::TestParamInfo<Item>& info) {
+                             return std::string(hostsim::kind_name(info.param.kind)) + "_" + ascii(info.param.name);
+                         });
 
 }  // namespace
