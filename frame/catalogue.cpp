@@ -2,6 +2,7 @@
 #include "frame/catalogue.h"
 
 #include "frame/host_calls.h"
+#include "frame/references.h"
 
 namespace pelmora {
 
@@ -24,10 +25,7 @@ void register_item(IDDComponentModel* model, REFCLSID item_class, std::u16string
 {
     const ComPtr<Item> item = create<Item>(item_class);
 
-    const ComPtr<IDDReference> reference = create<IDDReference>(CLSID_DDReference);
-    platform::Bstr item_name(name);
-    LONG kind_code = to_code(kind);
-    check(reference->Define(item_name.ref(), &kind_code));
+    const ComPtr<IDDReference> reference = define_reference(name, kind);
 
     if (list) {
         IDDReference* entry = reference.get();

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "frame/host_calls.h"
+#include "frame/references.h"
 #include "frame/resets.h"
 #include "host/codes.h"
 
@@ -160,7 +161,7 @@ public:
     void edit_actions(const char16_t* method)
     {
         ComPtr<IDDReferenceList> list = create<IDDReferenceList>(CLSID_DDReferenceList);
-        ComPtr<IDDReference> reference = define(method, DDItemKind::Method);
+        ComPtr<IDDReference> reference = define_reference(method, DDItemKind::Method);
         IDDReference* raw = reference.get();
         LONG before = 1, after = 0;
         check(list->Add(&raw, &before, &after));
@@ -200,19 +201,10 @@ private:
         }
     }
 
-    ComPtr<IDDReference> define(const char16_t* name, DDItemKind kind)
-    {
-        ComPtr<IDDReference> reference = create<IDDReference>(CLSID_DDReference);
-        Bstr text(name);
-        LONG kind_code = static_cast<LONG>(kind);
-        check(reference->Define(text.ref(), &kind_code));
-        return reference;
-    }
-
     ComPtr<IDispatch> resolve(HRESULT (IDDKernel::*resolver)(IDDReference**, IDispatch**), const char16_t* name,
                               DDItemKind kind)
     {
-        ComPtr<IDDReference> reference = define(name, kind);
+        ComPtr<IDDReference> reference = define_reference(name, kind);
         IDDReference* raw = reference.get();
         return get<IDispatch>(need(ComPtr<IDDKernel>(kernel_)).get(), resolver, &raw);
     }
