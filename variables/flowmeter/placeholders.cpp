@@ -280,14 +280,6 @@ HRESULT ComputeVarAttrs_int_sim_value_units(IDDKernel*, IDDComponentModel*, IDDV
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_Line_noise_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_line_noise_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_liner_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -396,14 +388,6 @@ HRESULT ComputeVarAttrs_reverse_total_value(IDDKernel*, IDDComponentModel*, IDDV
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_signal_power_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_signal_power_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_signal_processing_limit(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -417,18 +401,6 @@ HRESULT ComputeVarAttrs_signal_processing_samples(IDDKernel*, IDDComponentModel*
     return S_OK;
 }
 HRESULT ComputeVarAttrs_signal_processing_status(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_snr_5hz_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_snr_37hz_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_sn_ratio_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
@@ -449,14 +421,6 @@ HRESULT ComputeVarAttrs_special_unit_conv_number(IDDKernel*, IDDComponentModel*,
     return S_OK;
 }
 HRESULT ComputeVarAttrs_special_vol_unit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_temperature_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_temperature_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
