@@ -312,38 +312,6 @@ HRESULT ComputeVarAttrs_low_saturation_level(IDDKernel*, IDDComponentModel*, IDD
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_meter_verif_criteria(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_ep_lim(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_flowing_lim(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_no_flow_lim(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_test_cond_in(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_test_cond_out(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_meter_verif_test_scope(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_net_total_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
