@@ -48,46 +48,6 @@ HRESULT ComputeVarAttrs_coil_drive_frequency(IDDKernel*, IDDComponentModel*, IDD
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_coil_induct_deviation(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_induct_deviation_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_induct_fingerprint(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_induct_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_induct_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_induct_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_resist_fingerprint(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_resist_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_resist_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_coil_resist_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_density_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
