@@ -92,22 +92,6 @@ HRESULT ComputeVarAttrs_dio_output_option_2(IDDKernel*, IDDComponentModel*, IDDV
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_elect_resist_fingerprint(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_elect_resist_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_elect_resist_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_elect_resist_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_electrode_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -133,10 +117,6 @@ HRESULT ComputeVarAttrs_ep_trigger_counts(IDDKernel*, IDDComponentModel*, IDDVar
     return S_OK;
 }
 HRESULT ComputeVarAttrs_ep_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_fingerprint_select(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
