@@ -196,30 +196,6 @@ HRESULT ComputeVarAttrs_high_saturation_level(IDDKernel*, IDDComponentModel*, ID
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_int_flow_sim_dev_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_int_flow_sim_dev_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_int_sim_ref_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_int_sim_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_int_sim_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_int_sim_value_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_liner_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
