@@ -8,34 +8,6 @@ HRESULT ComputeVarAttrs_analog_standard_mode(IDDKernel*, IDDComponentModel*, IDD
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_ao_fb_result(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_tst_value_0(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_tst_value_1(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_tst_value_2(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_tst_value_3(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_tst_value_4(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ao_fb_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_auto_trim_resistance(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
