@@ -72,26 +72,6 @@ HRESULT ComputeVarAttrs_electrode_type(IDDKernel*, IDDComponentModel*, IDDVariab
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_empty_pipe_mode(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ep_level_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ep_set_level_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ep_trigger_counts(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_ep_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_flow_alarm_select(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
