@@ -28,14 +28,6 @@ HRESULT ComputeVarAttrs_density_value(IDDKernel*, IDDComponentModel*, IDDVariabl
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_diagnostic_hand_0(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_diagnostic_hand_1(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_dio_available(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
