@@ -83,6 +83,8 @@ HRESULT Kernel::ArrayElement(IDispatch** array_object, VARIANT* index, IDispatch
     HostState* s = state();
     if (!s) return call.end(E_UNEXPECTED);
     if (call.give_nothing()) return call.end(S_OK, "Nothing");
+    // An array is required: Nothing is no array to select from.
+    if (!*array_object) return call.end(E_POINTER);
 
     // Any index that coerces to an integer selects; anything else selects nothing.
     platform::Variant plain, number;

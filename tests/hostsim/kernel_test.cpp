@@ -219,6 +219,11 @@ TEST_F(Kernel, ArrayElementSelectsByTheCoercedIndex)
         }
         EXPECT_EQ(name_of_view(found), c.expected) << c.what;
     }
+    IDispatch* no_array = nullptr;
+    platform::Variant zero{SHORT{0}};
+    ComPtr<IDispatch> none;
+    EXPECT_EQ(host.kernel()->ArrayElement(&no_array, &zero, none.put()), E_POINTER) << "Nothing is no array";
+    EXPECT_FALSE(none);
     EXPECT_EQ(model->builds[u"user"], 1) << "the element's item is built before it is handed out";
     EXPECT_EQ(model->builds[u"coll"], 1);
 }
@@ -246,6 +251,7 @@ TEST_F(Kernel, CollectionMemberFindsTheExactName)
         {"not a text", collection.get(), platform::Variant{SHORT{0}}, false},
         {"not a collection", variable.get(), platform::Variant{std::u16string_view(u"M")}, false},
     };
+
     for (const auto& c : cases) {
         IDispatch* arg = c.collection;
         platform::Variant member = c.member;
