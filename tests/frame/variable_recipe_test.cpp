@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +14,16 @@
 #include "platform/object.h"
 #include "tests/hostsim/fake_model.h"
 #include "tests/support/component_fixture.h"
+#include "tests/variables/host_snapshot.h"
 
 namespace {
 
 using namespace pelmora;
+using pelmora_test::group_of;
+using pelmora_test::groups;
+using pelmora_test::Lines;
+using pelmora_test::own_calls;
 using platform::Variant;
-using Lines = std::vector<std::string>;
 
 // ---- the made-up descriptions ---------------------------------------------------------
 
@@ -190,58 +193,11 @@ ComPtr<IDDDataModel> fixture_model()
 
 // ---- reading traces --------------------------------------------------------------------
 
-// A trace line without object numbers: "DDVarType.Enumeration(244) set DDEnumValue".
-std::string unnumbered(const std::string& line)
-{
-    static const std::regex number("#[0-9]+");
-    return std::regex_replace(line, number, "");
-}
-
-// The build's own calls, unnumbered: the builds the host runs inside a call
-// (a code table or array being resolved) are left out.
-Lines own_calls(const Lines& lines)
-{
-    Lines out;
-    int depth = 0;
-    for (const std::string& line : lines) {
-        if (line.starts_with(">>")) {
-            ++depth;
-        } else if (line.starts_with("<<")) {
-            --depth;
-        } else if (depth == 0) {
-            out.push_back(unnumbered(line));
-        }
-    }
-    return out;
-}
-
 Lines with_prefix(const Lines& lines, std::string_view prefix)
 {
     Lines out;
     for (const std::string& line : lines)
         if (line.starts_with(prefix)) out.push_back(line);
-    return out;
-}
-
-// The description group a call belongs to.
-std::string group_of(const std::string& call)
-{
-    static constexpr std::pair<std::string_view, std::string_view> prefixes[] = {
-        {"DDVariable.Label", "label"}, {"DDVariable.Help", "help"},         {"DDVariable.Class", "class"},
-        {"DDClassFlags.", "class"},    {"DDVariable.Handling", "handling"}, {"DDVariable.ConstantUnit", "unit"},
-    };
-    for (auto [prefix, group] : prefixes)
-        if (call.starts_with(prefix)) return std::string(group);
-    return "type";
-}
-
-Lines groups(const Lines& calls)
-{
-    Lines out;
-    for (const std::string& call : calls) {
-        std::string group = group_of(call);
-        if (out.empty() || out.back() != group) out.push_back(group);
-    }
     return out;
 }
 

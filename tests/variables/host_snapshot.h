@@ -1,11 +1,13 @@
 // Reading what the in-memory host holds and records: members of a snapshot
-// by key, the keys of an indexed attribute, the flags set True, and texts in
-// the quoted form in which snapshots and traces show them.
+// by key, the keys of an indexed attribute, the flags set True, texts in the
+// quoted form in which snapshots and traces show them, and the calls one build
+// made itself, with the groups of its description they belong to.
 #pragma once
 
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -97,6 +99,78 @@ inline bool targets(const std::string& line, std::string_view class_name)
 inline long count_starting(const Lines& lines, std::string_view start)
 {
     return std::ranges::count_if(lines, [&](const std::string& l) { return l.starts_with(start); });
+}
+
+// ---- the calls of one build ----------------------------------------------------------
+
+// A trace line without object numbers: "DDVarType.Enumeration(244) set DDEnumValue".
+inline std::string unnumbered(const std::string& line)
+{
+    static const std::regex number("#[0-9]+");
+    return std::regex_replace(line, number, "");
+}
+
+// The build's own calls, unnumbered: the builds the host runs inside a call
+// (a code table or array being resolved) are left out.
+inline Lines own_calls(const Lines& lines)
+{
+    Lines out;
+    int depth = 0;
+    for (const std::string& line : lines) {
+        if (line.starts_with(">>")) {
+            ++depth;
+        } else if (line.starts_with("<<")) {
+            --depth;
+        } else if (depth == 0) {
+            out.push_back(unnumbered(line));
+        }
+    }
+    return out;
+}
+
+// The description group a call belongs to.
+inline std::string group_of(const std::string& call)
+{
+    static constexpr std::pair<std::string_view, std::string_view> prefixes[] = {
+        {"DDVariable.Label", "label"}, {"DDVariable.Help", "help"},         {"DDVariable.Class", "class"},
+        {"DDClassFlags.", "class"},    {"DDVariable.Handling", "handling"}, {"DDVariable.ConstantUnit", "unit"},
+    };
+    for (auto [prefix, group] : prefixes)
+        if (call.starts_with(prefix)) return std::string(group);
+    return "type";
+}
+
+inline Lines groups(const Lines& calls)
+{
+    Lines out;
+    for (const std::string& call : calls) {
+        std::string group = group_of(call);
+        if (out.empty() || out.back() != group) out.push_back(group);
+    }
+    return out;
+}
+
+// The class flags a build set True, in the order it wrote them.
+inline std::vector<long> class_flags_written_true(const Lines& lines)
+{
+    std::vector<long> flags;
+    for (const std::string& line : lines) {
+        if (!line.starts_with("DDClassFlags") || !line.ends_with(" let True")) continue;  // numbered or not
+        const std::string call = call_of(line);                                           // "Flag(9) let True"
+        flags.push_back(std::stol(call.substr(call.find('(') + 1)));
+    }
+    return flags;
+}
+
+// The values whose entries a build stored on `type`, in the order stored.
+inline std::vector<long> stored_values(const Lines& lines, const std::string& type, std::string_view attribute)
+{
+    std::vector<long> values;
+    const std::string prefix = type + "." + std::string(attribute) + "(";
+    for (const std::string& line : lines)
+        if (line.starts_with(prefix) && line.find(") set ") != std::string::npos)
+            values.push_back(std::stol(line.substr(prefix.size())));
+    return values;
 }
 
 }  // namespace pelmora_test

@@ -174,18 +174,6 @@ INSTANTIATE_TEST_SUITE_P(StandardVariables, EachStandardVariable, ::testing::Val
 
 // ---- class flags in written order ---------------------------------------------------------
 
-// The class flags a build set True, in the order it wrote them.
-std::vector<long> class_flags_written_true(const Lines& lines)
-{
-    std::vector<long> flags;
-    for (const std::string& line : lines) {
-        if (!targets(line, "DDClassFlags") || !line.ends_with(" let True")) continue;
-        const std::string call = call_of(line);  // "Flag(9) let True"
-        flags.push_back(std::stol(call.substr(call.find('(') + 1)));
-    }
-    return flags;
-}
-
 struct ClassOrderCase {
     const char* name;
     std::vector<long> order;
@@ -243,17 +231,6 @@ const BorrowCase borrowers[] = {
      u"Vantorell"},
     {"burst_mode_select", "burst_mode_control_code", {0, 1}, 1, 1, u"On|fr|Marche|de|Ein|kt|.b.On.e."},
 };
-
-// The values whose entries a build stored on `type`, in the order stored.
-std::vector<long> stored_values(const Lines& lines, const std::string& type, std::string_view attribute)
-{
-    std::vector<long> values;
-    const std::string prefix = type + "." + std::string(attribute) + "(";
-    for (const std::string& line : lines)
-        if (line.starts_with(prefix) && line.find(") set ") != std::string::npos)
-            values.push_back(std::stol(line.substr(prefix.size())));
-    return values;
-}
 
 TEST_F(StandardVariables, BorrowedEntriesCopyTheTablesDescriptionsOnePerResolution)
 {
