@@ -240,14 +240,6 @@ HRESULT ComputeVarAttrs_flow_value(IDDKernel*, IDDComponentModel*, IDDVariable**
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_gross_total_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_gross_total_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_high_alarm_level(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -352,10 +344,6 @@ HRESULT ComputeVarAttrs_meter_verif_test_scope(IDDKernel*, IDDComponentModel*, I
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_net_total_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_operate_mode(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -389,10 +377,6 @@ HRESULT ComputeVarAttrs_pulse_width_value(IDDKernel*, IDDComponentModel*, IDDVar
     return S_OK;
 }
 HRESULT ComputeVarAttrs_reverse_flow_mode(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_reverse_total_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
@@ -457,10 +441,6 @@ HRESULT ComputeVarAttrs_temperature_units(IDDKernel*, IDDComponentModel*, IDDVar
     return S_OK;
 }
 HRESULT ComputeVarAttrs_temperature_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_total_control(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
