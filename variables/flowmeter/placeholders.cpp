@@ -416,26 +416,6 @@ HRESULT ComputeVarAttrs_sn_ratio_units(IDDKernel*, IDDComponentModel*, IDDVariab
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_special_base_time_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_special_base_vol_unit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_special_flow_rate_unit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_special_unit_conv_number(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_special_vol_unit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_temperature_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
