@@ -240,14 +240,6 @@ HRESULT ComputeVarAttrs_flow_value(IDDKernel*, IDDComponentModel*, IDDVariable**
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_high_alarm_level(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_high_saturation_level(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_int_flow_sim_dev_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -300,15 +292,7 @@ HRESULT ComputeVarAttrs_loi_tot_display(IDDKernel*, IDDComponentModel*, IDDVaria
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_low_alarm_level(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_low_flow_cutoff(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_low_saturation_level(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
@@ -393,10 +377,6 @@ HRESULT ComputeVarAttrs_temperature_units(IDDKernel*, IDDComponentModel*, IDDVar
     return S_OK;
 }
 HRESULT ComputeVarAttrs_temperature_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_transfer_function(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
