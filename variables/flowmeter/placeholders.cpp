@@ -276,22 +276,6 @@ HRESULT ComputeVarAttrs_liner_material(IDDKernel*, IDDComponentModel*, IDDVariab
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_loi_display_lock(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_loi_flow_display(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_loi_lang(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_loi_tot_display(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_low_flow_cutoff(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -385,10 +369,6 @@ HRESULT ComputeVarAttrs_vtl_flow_flange_material(IDDKernel*, IDDComponentModel*,
     return S_OK;
 }
 HRESULT ComputeVarAttrs_vtl_flow_flange_type(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_vtl_flow_meter_installation(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
