@@ -276,10 +276,6 @@ HRESULT ComputeVarAttrs_liner_material(IDDKernel*, IDDComponentModel*, IDDVariab
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_low_flow_cutoff(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_meter_verif_criteria(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -312,35 +308,11 @@ HRESULT ComputeVarAttrs_meter_verif_test_scope(IDDKernel*, IDDComponentModel*, I
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_operate_mode(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_reverse_flow_mode(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_signal_power_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
 HRESULT ComputeVarAttrs_signal_power_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_signal_processing_limit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_signal_processing_percent(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_signal_processing_samples(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_signal_processing_status(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
