@@ -272,10 +272,6 @@ HRESULT ComputeVarAttrs_line_noise_value(IDDKernel*, IDDComponentModel*, IDDVari
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_liner_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_meter_verif_criteria(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -333,14 +329,6 @@ HRESULT ComputeVarAttrs_temperature_units(IDDKernel*, IDDComponentModel*, IDDVar
     return S_OK;
 }
 HRESULT ComputeVarAttrs_temperature_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_vtl_flow_flange_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_vtl_flow_flange_type(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
