@@ -51,7 +51,11 @@ inline constexpr const char16_t* response_texts[] = {
     u"koeteimasu",
     u"Span too small|fr|Etendue de mesure réglée trop petite|de|Meßsp.zu klein|kt|supannwo hirogetekudasai",
     u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu",
-    // The flowmeter's own texts follow.
+    // The flowmeter's own texts.
+    u"Transmitter Specific Error",
+    u"Feature Not Available",
+    u"Invalid Configuration for Special Cal.",
+    u"Index not used.",
 };
 
 // The key of a text: its English part.
