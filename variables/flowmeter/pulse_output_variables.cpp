@@ -4,7 +4,6 @@
 #include "frame/builders.h"
 #include "frame/variable_recipe.h"
 #include "variables/flowmeter/totalizer_units.h"
-#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
@@ -16,7 +15,7 @@ constexpr EnumEntry po_mode_entries[] = {
 };
 
 constexpr EnumEntry pulse_output_unit_entries[] = {
-    unit_from_table(38),
+    borrowed(38, u"units_code"),
 };
 
 }  // namespace
