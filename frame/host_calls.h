@@ -63,6 +63,31 @@ ComPtr<T> as(const ComPtr<U>& object)
     return need(std::move(out));
 }
 
+// Walks a host list that offers the standard enumeration, in list order,
+// handing each entry to `visit` as the interface T.
+template <class T, class Fn>
+void for_each_listed(IDispatch* list, Fn&& visit)
+{
+    platform::Variant enumerator_holder;
+    check(need(ComPtr<IDispatch>(list))
+              ->Invoke(DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, 0, &enumerator_holder));
+    if (enumerator_holder.vt != VT_UNKNOWN && enumerator_holder.vt != VT_DISPATCH)
+        throw HostFailure{DISP_E_TYPEMISMATCH};
+    ComPtr<IUnknown> unknown(enumerator_holder.punkVal);
+    ComPtr<IEnumVARIANT> enumerator;
+    check(need(unknown).query(enumerator));
+    need(enumerator);
+    for (;;) {
+        platform::Variant entry;
+        ULONG fetched = 0;
+        const HRESULT hr = enumerator->Next(1, &entry, &fetched);
+        check(hr);
+        if (hr != S_OK || fetched == 0) break;
+        if (entry.vt != VT_DISPATCH && entry.vt != VT_UNKNOWN) throw HostFailure{DISP_E_TYPEMISMATCH};
+        visit(as<T>(ComPtr<IUnknown>(entry.punkVal)));
+    }
+}
+
 // Runs an operation and turns its failure into the returned status.
 template <class Fn>
 HRESULT guarded(Fn&& operation) noexcept

@@ -149,7 +149,7 @@ public:
 
         ComPtr<IDDArray> indexed = get<IDDArray>(type().get(), &IDDVarType::get_IndexedArray);
         ComPtr<IDDArrayElements> elements = get<IDDArrayElements>(indexed.get(), &IDDArray::get_Elements);
-        for_each_element(elements.get(), [&](const ComPtr<IDDArrayElement>& element) {
+        for_each_listed<IDDArrayElement>(elements.get(), [&](const ComPtr<IDDArrayElement>& element) {
             ComPtr<IDDValues> values = get<IDDValues>(type().get(), &IDDVarType::get_IndexValues);
             SHORT index = 0;
             check(element->get_Index(&index));
@@ -279,30 +279,6 @@ private:
         LONG bound = 0;
         for (const Entry& e : entries) bound = std::max<LONG>(bound, e.*field);
         return bound;
-    }
-
-    // Walks a host list with the standard enumeration, in list order.
-    template <class Fn>
-    static void for_each_element(IDDArrayElements* list, Fn&& visit)
-    {
-        Variant enumerator_holder;
-        check(list->Invoke(DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, 0, &enumerator_holder));
-        if (enumerator_holder.vt != VT_UNKNOWN && enumerator_holder.vt != VT_DISPATCH)
-            throw HostFailure{DISP_E_TYPEMISMATCH};
-        ComPtr<IUnknown> unknown(enumerator_holder.punkVal);
-        ComPtr<IEnumVARIANT> enumerator;
-        check(need(unknown).query(enumerator));
-        need(enumerator);
-        for (;;) {
-            Variant element;
-            ULONG fetched = 0;
-            const HRESULT hr = enumerator->Next(1, &element, &fetched);
-            check(hr);
-            if (hr != S_OK || fetched == 0) break;
-            if (element.vt != VT_DISPATCH && element.vt != VT_UNKNOWN) throw HostFailure{DISP_E_TYPEMISMATCH};
-            ComPtr<IUnknown> object(element.punkVal);
-            visit(as<IDDArrayElement>(object));
-        }
     }
 
     IDDKernel* kernel_;
