@@ -64,38 +64,6 @@ HRESULT ComputeVarAttrs_electrode_type(IDDKernel*, IDDComponentModel*, IDDVariab
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_flow_alarm_select(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_analog_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_damping_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_lower_range_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_lower_sensor_limit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_minimum_span(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_percent_range(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_sensor_serial_number(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_flow_tube_calibration_number(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
@@ -109,18 +77,6 @@ HRESULT ComputeVarAttrs_flow_tube_tag(IDDKernel*, IDDComponentModel*, IDDVariabl
     return S_OK;
 }
 HRESULT ComputeVarAttrs_flow_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_upper_range_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_upper_sensor_limit(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
