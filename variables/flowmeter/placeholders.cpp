@@ -76,9 +76,5 @@ HRESULT ComputeVarAttrs_flow_tube_tag(IDDKernel*, IDDComponentModel*, IDDVariabl
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_flow_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 
 }  // namespace pelmora
