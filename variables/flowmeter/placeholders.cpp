@@ -28,34 +28,6 @@ HRESULT ComputeVarAttrs_density_value(IDDKernel*, IDDComponentModel*, IDDVariabl
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_dio_available(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_ctrl_1(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_ctrl_2(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_input_option_1(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_input_option_2(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_output_option_1(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_dio_output_option_2(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_electrode_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
