@@ -16,35 +16,11 @@ HRESULT ComputeVarAttrs_auto_trim_value(IDDKernel*, IDDComponentModel*, IDDVaria
 {
     return S_OK;
 }
-HRESULT ComputeVarAttrs_coil_drive_frequency(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
 HRESULT ComputeVarAttrs_density_units(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
 HRESULT ComputeVarAttrs_density_value(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_electrode_material(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_electrode_type(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_tube_calibration_number(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_tube_size(IDDKernel*, IDDComponentModel*, IDDVariable**)
-{
-    return S_OK;
-}
-HRESULT ComputeVarAttrs_flow_tube_tag(IDDKernel*, IDDComponentModel*, IDDVariable**)
 {
     return S_OK;
 }
