@@ -2,6 +2,7 @@
 // auto trim, and the process density with its unit.
 #include "frame/builders.h"
 #include "frame/variable_recipe.h"
+#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
@@ -18,8 +19,8 @@ constexpr EnumEntry auto_trim_resistance_entries[] = {
 };
 
 constexpr EnumEntry density_units_entries[] = {
-    borrowed(92, u"units_code"),
-    borrowed(94, u"units_code"),
+    unit_from_table(92),
+    unit_from_table(94),
 };
 
 }  // namespace

@@ -3,14 +3,13 @@
 // device's own.
 #include "frame/builders.h"
 #include "frame/variable_recipe.h"
+#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
 namespace {
 
 // clang-format off
-constexpr const char16_t* units_code = u"units_code";
-
 // In the order the device lists them, not by value.
 constexpr EnumEntry flow_units_entries[] = {
     // barrel units of the device's own: per day, hour, minute, second
@@ -19,21 +18,21 @@ constexpr EnumEntry flow_units_entries[] = {
     entry(242, u"BBL 31/Min"),
     entry(241, u"BBL 31/Sec"),
     // barrels, cubic feet, cubic metres, gallons, imperial gallons: per day, hour, minute, second
-    borrowed(135, units_code), borrowed(134, units_code), borrowed(133, units_code), borrowed(132, units_code),
-    borrowed(27, units_code), borrowed(130, units_code), borrowed(15, units_code), borrowed(26, units_code),
-    borrowed(29, units_code), borrowed(19, units_code), borrowed(131, units_code), borrowed(28, units_code),
-    borrowed(235, units_code), borrowed(136, units_code), borrowed(16, units_code), borrowed(22, units_code),
-    borrowed(31, units_code), borrowed(30, units_code), borrowed(18, units_code), borrowed(137, units_code),
+    unit_from_table(135), unit_from_table(134), unit_from_table(133), unit_from_table(132),
+    unit_from_table(27), unit_from_table(130), unit_from_table(15), unit_from_table(26),
+    unit_from_table(29), unit_from_table(19), unit_from_table(131), unit_from_table(28),
+    unit_from_table(235), unit_from_table(136), unit_from_table(16), unit_from_table(22),
+    unit_from_table(31), unit_from_table(30), unit_from_table(18), unit_from_table(137),
     // litres: per day (the device's own), hour, minute, second
     entry(240, u"Liters/Day"),
-    borrowed(138, units_code), borrowed(17, units_code), borrowed(24, units_code),
+    unit_from_table(138), unit_from_table(17), unit_from_table(24),
     // pounds and kilograms per day, hour, minute, second; short and metric tons per day, hour, minute
-    borrowed(83, units_code), borrowed(82, units_code), borrowed(81, units_code), borrowed(80, units_code),
-    borrowed(86, units_code), borrowed(85, units_code), borrowed(84, units_code),
-    borrowed(76, units_code), borrowed(75, units_code), borrowed(74, units_code), borrowed(73, units_code),
-    borrowed(79, units_code), borrowed(78, units_code), borrowed(77, units_code),
+    unit_from_table(83), unit_from_table(82), unit_from_table(81), unit_from_table(80),
+    unit_from_table(86), unit_from_table(85), unit_from_table(84),
+    unit_from_table(76), unit_from_table(75), unit_from_table(74), unit_from_table(73),
+    unit_from_table(79), unit_from_table(78), unit_from_table(77),
     // velocities: feet and metres per second; the special unit
-    borrowed(20, units_code), borrowed(21, units_code), borrowed(253, units_code),
+    unit_from_table(20), unit_from_table(21), unit_from_table(253),
 };
 // clang-format on
 
