@@ -1,6 +1,7 @@
 // The method context: prompts answered by the scripted user, commands
 // answered by the scripted device, the abort list, and what a run showed.
 #include <charconv>
+#include <cstdio>
 
 #include "hostsim/state.h"
 
@@ -27,6 +28,21 @@ std::u16string value_text(const VARIANT& value)
     }
     if (FAILED(VariantChangeType(&text, &plain, 0, VT_BSTR)) || text.vt != VT_BSTR) return u"";
     return std::u16string(view(text.bstrVal));
+}
+
+// A printf conversion for a display format such as ".2f" or "9.2f"; empty
+// when the format is no float conversion.
+std::string float_conversion(std::u16string_view format)
+{
+    std::string out = "%";
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char16_t c = format[i];
+        const bool last = i + 1 == format.size();
+        if (last && (c == u'f' || c == u'e' || c == u'g' || c == u'E' || c == u'G')) return out + char(c);
+        if (!(c >= u'0' && c <= u'9') && c != u'.' && c != u'-' && c != u'+' && c != u' ') return "";
+        out += char(c);
+    }
+    return "";
 }
 
 // Element n of an id array given as VarIds (an array of 32-bit ids, possibly by
@@ -283,14 +299,48 @@ std::u16string MethodContext::local_text(std::u16string_view name) const
     return value_text(item);
 }
 
+// A variable's value as a host shows it: an enumerated value as its entry's
+// text in the run's language, a float in its display format, anything else
+// (and a value no entry has) as the number.
+std::u16string MethodContext::shown_value(Variable& variable) const
+{
+    HostState* s = state();
+    if (!s) return value_text(variable.value);
+    if (!variable.built) {
+        const Housekeeping quiet;  // the host knows the variable's type once it is built
+        s->build(variable, false);
+    }
+    const VarType* type = host_cast<VarType>(variable.type);
+    platform::Variant plain;
+    if (!type || !type->type_code || FAILED(VariantCopyInd(&plain, &variable.value)) || plain.vt == VT_EMPTY)
+        return value_text(variable.value);
+    if (type->type_code->v == to_code(DDVarTypeCode::Enumerated)) {
+        platform::Variant number;
+        if (SUCCEEDED(VariantChangeType(&number, &plain, 0, VT_I4))) {
+            const auto entry = type->enumeration.find(number.lVal);
+            const EnumValue* e = entry == type->enumeration.end() ? nullptr : host_cast<EnumValue>(entry->second);
+            if (e && e->description) return language_part(e->description->v.view(), s->session->script.language);
+        }
+    } else if (type->type_code->v == to_code(DDVarTypeCode::Float) && type->display_format) {
+        const std::string conversion = float_conversion(type->display_format->v.view());
+        platform::Variant number;
+        if (!conversion.empty() && SUCCEEDED(VariantChangeType(&number, &plain, 0, VT_R8))) {
+            char text[64];
+            const int length = std::snprintf(text, sizeof text, conversion.c_str(), number.dblVal);
+            if (length > 0 && std::size_t(length) < sizeof text) return to_utf16(text);
+        }
+    }
+    return value_text(variable.value);
+}
+
 std::u16string MethodContext::expand(std::u16string_view prompt, const VARIANT* var_ids) const
 {
     const HostState* s = state();
     auto variable_text = [&](LONG n) -> std::u16string {
         LONG id = 0;
         if (!s || n < 0 || !var_id(var_ids, n, id) || id <= 0 || std::size_t(id) >= s->var_id_names.size()) return u"";
-        const Variable* v = s->variable(s->var_id_names[std::size_t(id)]);
-        return v ? value_text(v->value) : u"";
+        Variable* v = s->variable(s->var_id_names[std::size_t(id)]);
+        return v ? shown_value(*v) : u"";
     };
     auto is_digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     std::u16string out;

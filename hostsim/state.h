@@ -117,6 +117,7 @@ private:
     Answer prompt(std::string_view service, BSTR prompt, const VARIANT* var_ids, BSTR options = nullptr);
     std::u16string expand(std::u16string_view prompt, const VARIANT* var_ids) const;
     std::u16string local_text(std::u16string_view name) const;
+    std::u16string shown_value(Variable& variable) const;
     void mark_aborted();
     void note(std::string error);
 
