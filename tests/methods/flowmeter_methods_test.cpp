@@ -68,8 +68,7 @@ struct MethodCase {
     std::vector<std::pair<std::u16string, platform::Variant>> values;  // before the run
     std::vector<Answer> answers;
     std::map<LONG, std::vector<Reply>> device;
-    // "Service: text" for each prompt and display, "Service" alone for a
-    // response-code text, which the command gives.
+    // "Service: text" for each prompt and display.
     std::vector<std::string> shown;
     std::vector<LONG> sends;  // commands exchanged, in order (48 for each status read)
     bool aborted = false;
@@ -84,8 +83,7 @@ void PrintTo(const MethodCase& c, std::ostream* os)
 std::vector<std::string> shown_by(const hostsim::MethodRun& run)
 {
     std::vector<std::string> out;
-    for (const auto& s : run.shown)
-        out.push_back(s.service == "DisplayResponseStatus" ? s.service : s.service + ": " + to_utf8(s.text));
+    for (const auto& s : run.shown) out.push_back(s.service + ": " + to_utf8(s.text));
     return out;
 }
 
@@ -113,10 +111,7 @@ TEST_P(FlowmeterMethods, ShowSendAndEndAsScripted)
         platform::Variant held = host.value(name);
         EXPECT_EQ(VarCmp(&held, &value), VARCMP_EQ) << to_utf8(name) << " holds " << variant_to_text(held);
     }
-    for (const std::string& error : run.protocol_errors) {
-        // Until the commands are described, their response-code texts are unknown to the host.
-        if (!error.starts_with("no response code ")) ADD_FAILURE() << error;
-    }
+    EXPECT_TRUE(run.protocol_errors.empty()) << run.protocol_errors.front();
 }
 
 const platform::Variant coil_37hz{BYTE{1}};
@@ -127,6 +122,20 @@ const std::string digital_trim_delay = "Delay: Digital Trim in progress.";
 const std::string universal_trim_delay = "Delay: Universal trim in progress.";
 const std::string self_test_delay = "Delay: Performing self test";
 const std::string signature_delay = "Delay: Transmitter signature calculation in progress.";
+
+const std::string write_protected =
+    "DisplayResponseStatus: In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|"
+    "kakikomikinnsi mo-do";
+const std::string access_restricted =
+    "DisplayResponseStatus: Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu";
+const std::string device_specific_error =
+    "DisplayResponseStatus: Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|"
+    "fwi-rudodebaisu era-";
+const std::string transmitter_specific_error = "DisplayResponseStatus: Transmitter Specific Error";
+const std::string invalid_selection =
+    "DisplayResponseStatus: Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu";
+const std::string value_too_high =
+    "DisplayResponseStatus: Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu";
 
 const std::vector<MethodCase> cases{
     // ---- auto zero ----
@@ -152,7 +161,7 @@ const std::vector<MethodCase> cases{
      {{u"coil_drive_frequency", coil_37hz}},
      {Answer::confirm(), Answer::confirm()},
      {{43, {rc(7)}}},
-     {"Acknowledge: Fill tube full with no flow and set coil frequency to 37 hz", "DisplayResponseStatus",
+     {"Acknowledge: Fill tube full with no flow and set coil frequency to 37 hz", write_protected,
       "Acknowledge: The previous error was seen while trying to initiate auto zero"},
      {43},
      true},
@@ -181,7 +190,7 @@ const std::vector<MethodCase> cases{
      {Answer::confirm(), Answer::confirm()},
      {{48, {more_status(6)}}},
      {"Acknowledge: Fill tube full with no flow and set coil frequency to 37 hz", auto_zero_delay,
-      "DisplayResponseStatus"},
+      device_specific_error},
      {43, 48}},
     {"AutoZeroCancelled",
      u"auto_zero",
@@ -225,14 +234,14 @@ const std::vector<MethodCase> cases{
      {},
      {Answer::confirm()},
      {{48, {more_status(16)}}},
-     {"Acknowledge: Set flow rate to 30fps and coil frequency to 5Hz", digital_trim_delay, "DisplayResponseStatus"},
+     {"Acknowledge: Set flow rate to 30fps and coil frequency to 5Hz", digital_trim_delay, access_restricted},
      {147, 48}},
     {"DigitalTrimStartRefused",
      u"electronics_trim",
      {},
      {Answer::confirm(), Answer::confirm()},
      {{147, {rc(7)}}},
-     {"Acknowledge: Set flow rate to 30fps and coil frequency to 5Hz", "DisplayResponseStatus",
+     {"Acknowledge: Set flow rate to 30fps and coil frequency to 5Hz", write_protected,
       "Acknowledge: The previous error was seen while trying to initiate a Digital Trim."},
      {147},
      true},
@@ -273,7 +282,7 @@ const std::vector<MethodCase> cases{
      {Answer::confirm(), Answer::confirm(), enter(platform::Variant{3.0})},
      {{48, {more_status(6)}}},
      {"Acknowledge: About to Enter Universal Auto Trim", "Acknowledge: Set Flow to Known Rate",
-      "GetDevVarValue: Enter Flow Rate in ", universal_trim_delay, "DisplayResponseStatus"},
+      "GetDevVarValue: Enter Flow Rate in ", universal_trim_delay, device_specific_error},
      {168, 48}},
     {"UniversalTrimStillBusy",
      u"electronics_univ_trim",
@@ -324,14 +333,14 @@ const std::vector<MethodCase> cases{
      {},
      {Answer::confirm()},
      {{41, {rc(16)}}},
-     {"Acknowledge: About to perform xmtr self test", "DisplayResponseStatus"},
+     {"Acknowledge: About to perform xmtr self test", access_restricted},
      {41}},
     {"SelfTestRefusedStatusReadIsNoPass",
      u"flow_self_test",
      {},
      {Answer::confirm()},
      {{48, {more_status(6)}}},
-     {"Acknowledge: About to perform xmtr self test", self_test_delay, "DisplayResponseStatus"},
+     {"Acknowledge: About to perform xmtr self test", self_test_delay, device_specific_error},
      {41, 48}},
     {"SelfTestCancelled",
      u"flow_self_test",
@@ -369,7 +378,7 @@ const std::vector<MethodCase> cases{
       Answer::choose(1)},
      {{145, {rc(3), rc(0)}}},
      {"Acknowledge: About to enter fixed frequency mode test", "SelectFromList: Set Pulse Output value",
-      "GetDevVarValue: Enter Pulse Output:", "DisplayResponseStatus",
+      "GetDevVarValue: Enter Pulse Output:", value_too_high,
       "Acknowledge: The previous error was seen while attempting to set the Pulse Frequency to a fixed value",
       "SelectFromList: Set Pulse Output value", "Delay: Ending pulse output test"},
      {145, 145}},
@@ -422,7 +431,7 @@ const std::vector<MethodCase> cases{
      {},
      {Answer::choose(0)},
      {{146, {rc(2)}}},
-     {"SelectFromList: Reset Totalizer?", "DisplayResponseStatus"},
+     {"SelectFromList: Reset Totalizer?", invalid_selection},
      {146}},
     {"ResetTotalizerCancelled",
      u"ResetTotalizer",
@@ -446,7 +455,7 @@ const std::vector<MethodCase> cases{
      {},
      {Answer::choose(0)},
      {{146, {rc(6)}}},
-     {"SelectFromList: Stop Totalizer?", "DisplayResponseStatus"},
+     {"SelectFromList: Stop Totalizer?", transmitter_specific_error},
      {146},
      false,
      {{u"total_control", platform::Variant{LONG{2}}}}},
@@ -494,7 +503,7 @@ const std::vector<MethodCase> cases{
      {Answer::choose(0), Answer::confirm(), Answer::confirm()},
      {{203, {rc(7)}}},
      {"SelectFromList: Calculating meter signature will take up to 5 minutes. Proceed?",
-      "GetDevVarValue: Select verification test scope:", "DisplayResponseStatus",
+      "GetDevVarValue: Select verification test scope:", write_protected,
       "Acknowledge: The previous error was seen while trying to initiate a transmitter signature calculation."},
      {203},
      true},
@@ -510,7 +519,7 @@ const std::vector<MethodCase> cases{
      {},
      {Answer::confirm()},
      {{201, {rc(7)}}, {199, {rc(6)}}},
-     {"DisplayResponseStatus", "DisplayResponseStatus", "Acknowledge: Last saved values have been recalled."},
+     {write_protected, transmitter_specific_error, "Acknowledge: Last saved values have been recalled."},
      {201, 199}},
 
     // ---- meter verification ----
@@ -548,7 +557,7 @@ const std::vector<MethodCase> cases{
      {{193, {rc(6)}}},
      {"SelectFromList: Running flowmeter verification will take up to 5 minutes. Proceed?",
       "GetDevVarValue: Select verification test scope:", "GetDevVarValue: Select verification test condition:",
-      "Delay: Transmitter verification in progress.", "DisplayResponseStatus"},
+      "Delay: Transmitter verification in progress.", transmitter_specific_error},
      {192, 48, 193, 210, 212}},
     {"MeterVerificationStartRefused",
      u"run_Q506i_verif_method",
@@ -557,7 +566,7 @@ const std::vector<MethodCase> cases{
      {{192, {rc(2)}}},
      {"SelectFromList: Running flowmeter verification will take up to 5 minutes. Proceed?",
       "GetDevVarValue: Select verification test scope:", "GetDevVarValue: Select verification test condition:",
-      "DisplayResponseStatus",
+      invalid_selection,
       "Acknowledge: The previous error was seen while trying to initiate a transmitter verification test."},
      {192},
      true},
@@ -578,7 +587,7 @@ const std::vector<MethodCase> cases{
      {Answer::choose(0)},
      {{193, {rc(6)}}, {194, {rc(6)}}},
      {"SelectFromList: Analog feedback test will take up to 5 minutes. Proceed?",
-      "Delay: Analog feedback test in progress.", "DisplayResponseStatus", "DisplayResponseStatus"},
+      "Delay: Analog feedback test in progress.", transmitter_specific_error, transmitter_specific_error},
      {211, 48, 193, 194}},
     {"AnalogOutputVerificationStillBusy",
      u"ao_verify_method",
