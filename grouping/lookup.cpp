@@ -54,12 +54,12 @@ T* need_owner(T* owner)
     return owner;
 }
 
-// A getter whose result may be no object; it is passed on as it is.
-template <class Owner, class... Args, class... Given>
-ComPtr<IDispatch> get_untested(Owner* owner, HRESULT (Owner::*getter)(Args...), Given&&... args)
+// A kernel call whose result may be no object; the caller tests it.
+template <class... Args, class... Given>
+ComPtr<IDispatch> ask_kernel(IDDKernel* kernel, HRESULT (IDDKernel::*member)(Args...), Given&&... args)
 {
     ComPtr<IDispatch> out;
-    check((need_owner(owner)->*getter)(std::forward<Given>(args)..., out.put()));
+    check((kernel->*member)(std::forward<Given>(args)..., out.put()));
     return out;
 }
 
@@ -98,12 +98,13 @@ public:
         }
         if (!path_.member) return accepted_reference(element);
 
-        const ComPtr<IDispatch> collection = get_untested(element.get(), &IDDItem::get_Collection);
+        // The collection view goes to CollectionMember as it is; only its absence ends the build.
+        const ComPtr<IDispatch> collection = get<IDispatch>(element.get(), &IDDItem::get_Collection);
         if (path_.head == ArrayHead::Tested) as<IDDCollection>(collection);  // taken as a collection there
         Variant member{std::u16string_view(path_.member)};
         IDispatch* raw_collection = collection.get();
         const ComPtr<IDDItem> found =
-            found_item(get_untested(kernel_, &IDDKernel::CollectionMember, &raw_collection, &member));
+            found_item(ask_kernel(kernel_, &IDDKernel::CollectionMember, &raw_collection, &member));
         if (!found) {
             complain(component_model_, path_.at, evaluates_to_nothing);
             return nullptr;
@@ -117,7 +118,7 @@ private:
     {
         const ComPtr<IDDReference> array_reference = define_reference(path_.array, DDItemKind::ItemArray);
         IDDReference* raw_reference = array_reference.get();
-        const ComPtr<IDispatch> resolved = get_untested(kernel_, &IDDKernel::ResolveArray, &raw_reference);
+        const ComPtr<IDispatch> resolved = ask_kernel(kernel_, &IDDKernel::ResolveArray, &raw_reference);
 
         ComPtr<IDispatch> array;
         if (path_.head == ArrayHead::Tested) {
@@ -130,10 +131,10 @@ private:
             array_view = get<IDDItem>(as<IDDArray>(resolved).get(), &IDDArray::get_Item);
 
         Variant index = element_index();
-        if (path_.head == ArrayHead::Viewed) array = get_untested(array_view.get(), &IDDItem::get_Array);
+        if (path_.head == ArrayHead::Viewed) array = get<IDispatch>(array_view.get(), &IDDItem::get_Array);
 
         IDispatch* raw_array = array.get();
-        ComPtr<IDDItem> element = found_item(get_untested(kernel_, &IDDKernel::ArrayElement, &raw_array, &index));
+        ComPtr<IDDItem> element = found_item(ask_kernel(kernel_, &IDDKernel::ArrayElement, &raw_array, &index));
         if (!element && path_.head == ArrayHead::Viewed) complain(component_model_, path_.at, evaluates_to_nothing);
         return element;
     }

@@ -13,8 +13,10 @@
 // reference-error message to the component model's message log and gives no
 // object. A host call that fails, or an object the host must give and does
 // not (the array at the head of a builder's path, its generic view, an index
-// variable), ends the operation through HostFailure like any other host call,
-// without a message. Run it inside the builder's guarded(...) block.
+// variable, the array view of the array or the collection view of the
+// element, both passed on untyped), ends the operation through HostFailure
+// like any other host call, without a message. Run it inside the builder's
+// guarded(...) block.
 //
 // How each caller states its path and what it does with a failed one:
 //

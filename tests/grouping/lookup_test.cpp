@@ -221,11 +221,6 @@ TEST_F(LookupTest, BuilderPathsFindOrWriteOneMessage)
          {u"arr", at(1), u"SELF", edit_item_kinds, here},
          "Nothing",
          {at_here(edit_item_kinds.refusal)}},
-        // An element that is no collection has no members: the host finds none.
-        {"member of a variable",
-         {u"arr", at(2), u"VALUE", a_variable, here},
-         "Nothing",
-         {at_here(evaluates_to_nothing)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +242,7 @@ TEST_F(LookupTest, IndexVariableGivesItsCurrentValueUnchanged)
     const Case cases[] = {
         {platform::Variant{SHORT{1}}, "var_a 0", 0}, {platform::Variant{BYTE{1}}, "var_a 0", 0},
         {platform::Variant{SHORT{3}}, "Nothing", 1}, {platform::Variant{}, "Nothing", 1},
-        {platform::Variant{SHORT{2}}, "Nothing", 1},
+        {platform::Variant{SHORT{0}}, "Nothing", 1},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(fixture.host().set_value(u"idx", c.value), S_OK);
@@ -334,6 +329,11 @@ TEST_F(LookupTest, UntestedStepsFailTheBuildWithoutAMessage)
     outcome = run(missing);
     fixture.host().faults().clear();
     EXPECT_EQ(outcome.status, E_UNEXPECTED);
+    EXPECT_TRUE(outcome.messages.empty());
+
+    // An element that is no collection: the host gives no collection view.
+    outcome = run({u"arr", at(2), u"VALUE", a_variable, here});
+    EXPECT_EQ(outcome.status, missing_object_status);
     EXPECT_TRUE(outcome.messages.empty());
 
     // No kernel at all.
