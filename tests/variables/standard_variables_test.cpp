@@ -25,47 +25,10 @@ using pelmora::Dynamic;
 using pelmora::Hart;
 using pelmora::Local;
 
-// Gives a registered item array an element list holding these indices, in this order.
-void give_elements(hostsim::Host& host, std::u16string_view array_name, std::initializer_list<SHORT> indices)
-{
-    ComPtr<IDispatch> registered = host.find(array_name, DDItemKind::ItemArray);
-    ASSERT_TRUE(registered);
-    ComPtr<IDDArray> array;
-    ASSERT_EQ(registered.query(array), S_OK);
-    ComPtr<IDDArrayElements> list;
-    ASSERT_EQ(
-        CoCreateInstance(CLSID_DDArrayElements, nullptr, CLSCTX_INPROC_SERVER, IDDArrayElements::iid, list.put_void()),
-        S_OK);
-    for (SHORT index : indices) {
-        ComPtr<IDDArrayElement> element;
-        ASSERT_EQ(CoCreateInstance(CLSID_DDArrayElement, nullptr, CLSCTX_INPROC_SERVER, IDDArrayElement::iid,
-                                   element.put_void()),
-                  S_OK);
-        ASSERT_EQ(element->put_Index(index), S_OK);
-        IDDArrayElement* raw = element.get();
-        LONG before = 0, after = 0;
-        ASSERT_EQ(list->Add(&raw, &before, &after), S_OK);
-    }
-    ASSERT_EQ(array->putref_Elements(list.get()), S_OK);
-}
-
-// The index variables range over two item arrays. The host resolves an array
-// by running the array's own builder on its registered object; as long as
-// that builder writes no element list, the elements set here on the
-// registered object stay, so the fixture gives both arrays the elements the
-// catalogue describes (indices 0 to 10, and 2 to 5). A builder that writes
-// its own list replaces them with the same indices.
+// The index variables range over the component's own item arrays, which the
+// host builds when it resolves them.
 class StandardVariables : public ComponentTest {
 protected:
-    void SetUp() override
-    {
-        ComponentTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(
-            give_elements(component.host(), u"transmitter_variables", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        ASSERT_NO_FATAL_FAILURE(give_elements(component.host(), u"tertiary_variables", {2, 3, 4, 5}));
-    }
-
     Node built(std::u16string_view name)
     {
         EXPECT_EQ(component.build(name), S_OK) << to_utf8(name);
