@@ -10,48 +10,39 @@ using enum DDCommandOperation;
 
 namespace {
 
-constexpr DataItem read_empty_pipe_mode_reply[] = {
-    variable_item(u"empty_pipe_mode"),
-};
-constexpr CommandDescription read_empty_pipe_mode{
-    .number = 169, .operation = READ, .request = {}, .reply = read_empty_pipe_mode_reply, .response_codes = read_codes};
-
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem write_empty_pipe_mode_data[] = {
     variable_item(u"empty_pipe_mode"),
 };
+
+constexpr DataItem write_analog_standard_mode_data[] = {
+    variable_item(u"analog_standard_mode"),
+};
+
+constexpr DataItem write_reverse_flow_data[] = {
+    variable_item(u"reverse_flow_mode"),
+};
+
+constexpr CommandDescription read_empty_pipe_mode{
+    .number = 169, .operation = READ, .request = {}, .reply = write_empty_pipe_mode_data, .response_codes = read_codes};
 constexpr CommandDescription write_empty_pipe_mode{.number = 170,
                                                    .operation = WRITE,
                                                    .request = write_empty_pipe_mode_data,
                                                    .reply = write_empty_pipe_mode_data,
                                                    .response_codes = selection_codes};
-
-constexpr DataItem read_analog_standard_mode_reply[] = {
-    variable_item(u"analog_standard_mode"),
-};
 constexpr CommandDescription read_analog_standard_mode{.number = 173,
                                                        .operation = READ,
                                                        .request = {},
-                                                       .reply = read_analog_standard_mode_reply,
+                                                       .reply = write_analog_standard_mode_data,
                                                        .response_codes = read_codes};
-
-constexpr DataItem write_analog_standard_mode_data[] = {
-    variable_item(u"analog_standard_mode"),
-};
 constexpr CommandDescription write_analog_standard_mode{.number = 174,
                                                         .operation = WRITE,
                                                         .request = write_analog_standard_mode_data,
                                                         .reply = write_analog_standard_mode_data,
                                                         .response_codes = selection_codes};
-
-constexpr DataItem read_reverse_flow_reply[] = {
-    variable_item(u"reverse_flow_mode"),
-};
 constexpr CommandDescription read_reverse_flow{
-    .number = 176, .operation = READ, .request = {}, .reply = read_reverse_flow_reply, .response_codes = read_codes};
-
-constexpr DataItem write_reverse_flow_data[] = {
-    variable_item(u"reverse_flow_mode"),
-};
+    .number = 176, .operation = READ, .request = {}, .reply = write_reverse_flow_data, .response_codes = read_codes};
 constexpr CommandDescription write_reverse_flow{.number = 177,
                                                 .operation = WRITE,
                                                 .request = write_reverse_flow_data,

@@ -10,25 +10,17 @@ using enum DDCommandOperation;
 
 namespace {
 
-constexpr DataItem read_operate_mode_reply[] = {
-    variable_item(u"operate_mode"),
-};
-constexpr CommandDescription read_operate_mode{
-    .number = 152, .operation = READ, .request = {}, .reply = read_operate_mode_reply, .response_codes = read_codes};
-
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem write_operate_mode_data[] = {
     variable_item(u"operate_mode"),
 };
-constexpr CommandDescription write_operate_mode{.number = 153,
-                                                .operation = WRITE,
-                                                .request = write_operate_mode_data,
-                                                .reply = write_operate_mode_data,
-                                                .response_codes = selection_codes};
 
 constexpr DataItem read_parameter_by_index_request[] = {
     variable_item(u"final_assembly_number"),
     constant_item(103),
 };
+
 constexpr DataItem read_parameter_by_index_reply[] = {
     variable_item(u"final_assembly_number"),
     constant_item(103),
@@ -37,7 +29,16 @@ constexpr DataItem read_parameter_by_index_reply[] = {
     constant_item(0),
     constant_item(0),
 };
+
 constexpr ResponseCode read_parameter_by_index_codes[] = {success, index_not_used};
+
+constexpr CommandDescription read_operate_mode{
+    .number = 152, .operation = READ, .request = {}, .reply = write_operate_mode_data, .response_codes = read_codes};
+constexpr CommandDescription write_operate_mode{.number = 153,
+                                                .operation = WRITE,
+                                                .request = write_operate_mode_data,
+                                                .reply = write_operate_mode_data,
+                                                .response_codes = selection_codes};
 constexpr CommandDescription read_parameter_by_index{.number = 166,
                                                      .operation = READ,
                                                      .request = read_parameter_by_index_request,

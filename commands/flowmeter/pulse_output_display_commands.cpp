@@ -10,31 +10,14 @@ using enum DDCommandOperation;
 
 namespace {
 
-constexpr DataItem read_po_mode_reply[] = {
-    variable_item(u"po_mode"),
-};
-constexpr CommandDescription read_po_mode{
-    .number = 195, .operation = READ, .request = {}, .reply = read_po_mode_reply, .response_codes = read_codes};
-
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem write_po_mode_data[] = {
     variable_item(u"po_mode"),
 };
+
 constexpr ResponseCode write_po_mode_codes[] = {success, invalid_selection, too_few_bytes_entry, transmitter_error,
                                                 write_protected};
-constexpr CommandDescription write_po_mode{.number = 196,
-                                           .operation = WRITE,
-                                           .request = write_po_mode_data,
-                                           .reply = write_po_mode_data,
-                                           .response_codes = write_po_mode_codes};
-
-constexpr DataItem read_loi_parameters_reply[] = {
-    variable_item(u"loi_lang"),
-    variable_item(u"loi_display_lock"),
-    variable_item(u"loi_flow_display"),
-    variable_item(u"loi_tot_display"),
-};
-constexpr CommandDescription read_loi_parameters{
-    .number = 197, .operation = READ, .request = {}, .reply = read_loi_parameters_reply, .response_codes = read_codes};
 
 constexpr DataItem write_loi_parameters_data[] = {
     variable_item(u"loi_lang"),
@@ -42,8 +25,19 @@ constexpr DataItem write_loi_parameters_data[] = {
     variable_item(u"loi_flow_display"),
     variable_item(u"loi_tot_display"),
 };
+
 constexpr ResponseCode write_loi_parameters_codes[] = {success, invalid_selection, too_few_bytes_entry,
                                                        transmitter_error, write_protected};
+
+constexpr CommandDescription read_po_mode{
+    .number = 195, .operation = READ, .request = {}, .reply = write_po_mode_data, .response_codes = read_codes};
+constexpr CommandDescription write_po_mode{.number = 196,
+                                           .operation = WRITE,
+                                           .request = write_po_mode_data,
+                                           .reply = write_po_mode_data,
+                                           .response_codes = write_po_mode_codes};
+constexpr CommandDescription read_loi_parameters{
+    .number = 197, .operation = READ, .request = {}, .reply = write_loi_parameters_data, .response_codes = read_codes};
 constexpr CommandDescription write_loi_parameters{.number = 198,
                                                   .operation = WRITE,
                                                   .request = write_loi_parameters_data,

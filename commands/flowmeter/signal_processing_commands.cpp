@@ -10,36 +10,39 @@ using enum DDCommandOperation;
 
 namespace {
 
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem write_signal_processing_control_data[] = {
     variable_item(u"signal_processing_status"),
 };
+
+constexpr DataItem write_signal_processing_samples_data[] = {
+    variable_item(u"signal_processing_samples"),
+};
+
+constexpr DataItem write_signal_processing_percent_data[] = {
+    variable_item(u"signal_processing_percent"),
+};
+
+constexpr DataItem write_signal_processing_limit_data[] = {
+    variable_item(u"signal_processing_limit"),
+};
+
 constexpr CommandDescription write_signal_processing_control{.number = 139,
                                                              .operation = WRITE,
                                                              .request = write_signal_processing_control_data,
                                                              .reply = write_signal_processing_control_data,
                                                              .response_codes = selection_codes};
-
-constexpr DataItem write_signal_processing_samples_data[] = {
-    variable_item(u"signal_processing_samples"),
-};
 constexpr CommandDescription write_signal_processing_samples{.number = 140,
                                                              .operation = WRITE,
                                                              .request = write_signal_processing_samples_data,
                                                              .reply = write_signal_processing_samples_data,
                                                              .response_codes = limit_codes};
-
-constexpr DataItem write_signal_processing_percent_data[] = {
-    variable_item(u"signal_processing_percent"),
-};
 constexpr CommandDescription write_signal_processing_percent{.number = 141,
                                                              .operation = WRITE,
                                                              .request = write_signal_processing_percent_data,
                                                              .reply = write_signal_processing_percent_data,
                                                              .response_codes = limit_codes};
-
-constexpr DataItem write_signal_processing_limit_data[] = {
-    variable_item(u"signal_processing_limit"),
-};
 constexpr CommandDescription write_signal_processing_limit{.number = 142,
                                                            .operation = WRITE,
                                                            .request = write_signal_processing_limit_data,

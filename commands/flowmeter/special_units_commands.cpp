@@ -11,22 +11,19 @@ using enum DDCommandOperation;
 
 namespace {
 
-constexpr DataItem read_static_data_special_units_reply[] = {
-    variable_item(u"special_base_vol_unit"),    variable_item(u"special_base_time_units"),
-    variable_item(u"special_unit_conv_number"), variable_item(u"special_flow_rate_unit"),
-    variable_item(u"special_vol_unit"),
-};
-constexpr CommandDescription read_static_data_special_units{.number = 130,
-                                                            .operation = READ,
-                                                            .request = {},
-                                                            .reply = read_static_data_special_units_reply,
-                                                            .response_codes = read_codes};
-
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem write_static_data_special_units_data[] = {
     variable_item(u"special_base_vol_unit"),    variable_item(u"special_base_time_units"),
     variable_item(u"special_unit_conv_number"), variable_item(u"special_flow_rate_unit"),
     variable_item(u"special_vol_unit"),
 };
+
+constexpr CommandDescription read_static_data_special_units{.number = 130,
+                                                            .operation = READ,
+                                                            .request = {},
+                                                            .reply = write_static_data_special_units_data,
+                                                            .response_codes = read_codes};
 constexpr CommandDescription write_static_data_special_units{.number = 133,
                                                              .operation = WRITE,
                                                              .request = write_static_data_special_units_data,

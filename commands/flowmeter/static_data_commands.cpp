@@ -11,22 +11,8 @@ using enum DDCommandOperation;
 
 namespace {
 
-constexpr DataItem flow_read_static_data_material_reply[] = {
-    variable_item(u"vtl_flow_flange_type"),
-    variable_item(u"vtl_flow_flange_material"),
-    constant_item(250),
-    variable_item(u"vtl_flow_meter_installation"),
-    variable_item(u"liner_material"),
-    variable_item(u"electrode_type"),
-    variable_item(u"electrode_material"),
-    variable_item(u"flow_tube_tag"),
-};
-constexpr CommandDescription flow_read_static_data_material{.number = 128,
-                                                            .operation = READ,
-                                                            .request = {},
-                                                            .reply = flow_read_static_data_material_reply,
-                                                            .response_codes = read_codes};
-
+// A data block is named by the command that writes it; the read of the same
+// values replies with that block.
 constexpr DataItem flow_write_static_data_material_data[] = {
     variable_item(u"vtl_flow_flange_type"),
     variable_item(u"vtl_flow_flange_material"),
@@ -37,24 +23,26 @@ constexpr DataItem flow_write_static_data_material_data[] = {
     variable_item(u"electrode_material"),
     variable_item(u"flow_tube_tag"),
 };
+
+constexpr DataItem write_flow_tube_calibration_number_data[] = {
+    variable_item(u"flow_tube_calibration_number"),
+};
+
+constexpr CommandDescription flow_read_static_data_material{.number = 128,
+                                                            .operation = READ,
+                                                            .request = {},
+                                                            .reply = flow_write_static_data_material_data,
+                                                            .response_codes = read_codes};
 constexpr CommandDescription flow_write_static_data_material{.number = 129,
                                                              .operation = WRITE,
                                                              .request = flow_write_static_data_material_data,
                                                              .reply = flow_write_static_data_material_data,
                                                              .response_codes = selection_codes};
-
-constexpr DataItem read_flow_tube_calibration_number_reply[] = {
-    variable_item(u"flow_tube_calibration_number"),
-};
 constexpr CommandDescription read_flow_tube_calibration_number{.number = 132,
                                                                .operation = READ,
                                                                .request = {},
-                                                               .reply = read_flow_tube_calibration_number_reply,
+                                                               .reply = write_flow_tube_calibration_number_data,
                                                                .response_codes = read_codes};
-
-constexpr DataItem write_flow_tube_calibration_number_data[] = {
-    variable_item(u"flow_tube_calibration_number"),
-};
 constexpr CommandDescription write_flow_tube_calibration_number{.number = 143,
                                                                 .operation = WRITE,
                                                                 .request = write_flow_tube_calibration_number_data,

@@ -15,15 +15,8 @@ constexpr DataItem read_verification_test_data_reply[] = {
     variable_item(u"int_sim_ref_value"),      variable_item(u"int_flow_sim_dev_units"),
     variable_item(u"int_flow_sim_dev_value"),
 };
-constexpr CommandDescription read_verification_test_data{.number = 210,
-                                                         .operation = READ,
-                                                         .request = {},
-                                                         .reply = read_verification_test_data_reply,
-                                                         .response_codes = read_codes};
 
 constexpr ResponseCode start_analog_fdback_test_codes[] = {success, transmitter_error, access_restricted};
-constexpr CommandDescription start_analog_fdback_test{
-    .number = 211, .operation = WRITE, .request = {}, .reply = {}, .response_codes = start_analog_fdback_test_codes};
 
 constexpr DataItem read_verification_test_tube_data_reply[] = {
     variable_item(u"coil_induct_units"),           variable_item(u"coil_induct_value"),
@@ -31,6 +24,14 @@ constexpr DataItem read_verification_test_tube_data_reply[] = {
     variable_item(u"coil_resist_units"),           variable_item(u"coil_resist_value"),
     variable_item(u"elect_resist_units"),          variable_item(u"elect_resist_value"),
 };
+
+constexpr CommandDescription read_verification_test_data{.number = 210,
+                                                         .operation = READ,
+                                                         .request = {},
+                                                         .reply = read_verification_test_data_reply,
+                                                         .response_codes = read_codes};
+constexpr CommandDescription start_analog_fdback_test{
+    .number = 211, .operation = WRITE, .request = {}, .reply = {}, .response_codes = start_analog_fdback_test_codes};
 constexpr CommandDescription read_verification_test_tube_data{.number = 212,
                                                               .operation = READ,
                                                               .request = {},
