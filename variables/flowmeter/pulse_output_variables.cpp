@@ -4,6 +4,7 @@
 #include "frame/builders.h"
 #include "frame/variable_recipe.h"
 #include "variables/flowmeter/totalizer_units.h"
+#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
@@ -15,7 +16,7 @@ constexpr EnumEntry po_mode_entries[] = {
 };
 
 constexpr EnumEntry pulse_output_unit_entries[] = {
-    borrowed(38, u"units_code"),
+    unit_from_table(38),
 };
 
 }  // namespace

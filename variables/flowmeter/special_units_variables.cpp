@@ -3,16 +3,17 @@
 #include "frame/builders.h"
 #include "frame/variable_recipe.h"
 #include "variables/flowmeter/totalizer_units.h"
+#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
 namespace {
 
 constexpr EnumEntry base_time_entries[] = {
-    borrowed(50, u"units_code"),
-    borrowed(51, u"units_code"),
-    borrowed(52, u"units_code"),
-    borrowed(53, u"units_code"),
+    unit_from_table(50),
+    unit_from_table(51),
+    unit_from_table(52),
+    unit_from_table(53),
 };
 
 }  // namespace

@@ -7,25 +7,26 @@
 #include <span>
 
 #include "frame/variable_recipe.h"
+#include "variables/flowmeter/unit_entries.h"
 
 namespace pelmora {
 
 inline constexpr EnumEntry totalizer_units[] = {
     entry(124, u"bbl(liq)|fr|bbl(liq)|de|bbl(fl.)|kt|.b.bbl(liq).e.",
           u"Liquid barrel.|fr|Baril liquide|de|Barrel flüssig|kt|ekitai bareru."),
-    borrowed(46, u"units_code"),
-    borrowed(112, u"units_code"),
-    borrowed(43, u"units_code"),
-    borrowed(44, u"units_code"),
-    borrowed(40, u"units_code"),
-    borrowed(42, u"units_code"),
-    borrowed(61, u"units_code"),
-    borrowed(41, u"units_code"),
-    borrowed(45, u"units_code"),
-    borrowed(62, u"units_code"),
-    borrowed(63, u"units_code"),
-    borrowed(64, u"units_code"),
-    borrowed(253, u"units_code"),
+    unit_from_table(46),
+    unit_from_table(112),
+    unit_from_table(43),
+    unit_from_table(44),
+    unit_from_table(40),
+    unit_from_table(42),
+    unit_from_table(61),
+    unit_from_table(41),
+    unit_from_table(45),
+    unit_from_table(62),
+    unit_from_table(63),
+    unit_from_table(64),
+    unit_from_table(253),
 };
 
 // The list without the special unit: the base units a special unit is converted from.
