@@ -92,7 +92,13 @@ public:
     }
     HRESULT InitRelations(IDDComponentModel* cm, IDDReferenceList*, IDDReferenceList* relations) override
     {
-        return register_kind<IDDUnitRelation>(cm, relations, DDItemKind::UnitRelation, CLSID_DDUnitRelation);
+        HRESULT hr = register_kind<IDDUnitRelation>(cm, relations, DDItemKind::UnitRelation, CLSID_DDUnitRelation);
+        if (SUCCEEDED(hr))
+            hr = register_kind<IDDRefreshRelation>(cm, relations, DDItemKind::RefreshRelation, CLSID_DDRefreshRelation);
+        if (SUCCEEDED(hr))
+            hr = register_kind<IDDWriteAsOneRelation>(cm, nullptr, DDItemKind::WriteAsOneRelation,
+                                                      CLSID_DDWriteAsOneRelation);
+        return hr;
     }
     HRESULT InitArrays(IDDComponentModel* cm, IDDReferenceList*, IDDReferenceList*) override
     {
