@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,51 +22,11 @@ using namespace pelmora_test;
 using hostsim::Node;
 using namespace pelmora;
 
-// The build's own calls: builds the host runs inside a call (a code table
-// being resolved) are left out.
-Lines own_calls(const Lines& lines)
-{
-    Lines out;
-    int depth = 0;
-    for (const std::string& line : lines) {
-        if (line.starts_with(">>"))
-            ++depth;
-        else if (line.starts_with("<<"))
-            --depth;
-        else if (depth == 0)
-            out.push_back(line);
-    }
-    return out;
-}
-
-// The step a call belongs to, as descriptions name them.
-std::string step_of(const std::string& line)
-{
-    static constexpr std::pair<std::string_view, std::string_view> steps[] = {
-        {"Label ", "label"}, {"Help ", "help"},         {"Class ", "class"},
-        {"Flag(", "class"},  {"Handling(", "handling"}, {"ConstantUnit ", "unit"},
-    };
-    if (targets(line, "DDVariable") || targets(line, "DDClassFlags")) {
-        const std::string call = call_of(line);
-        for (auto [prefix, step] : steps)
-            if (call.starts_with(prefix)) return std::string(step);
-    }
-    return "type";
-}
-
-// The steps of a build in the order taken, each named once per run:
-// "class label help type".
+// The description's steps in the order a build took them: "label class help type".
 std::string step_order(const Lines& calls)
 {
     std::string order;
-    std::string last;
-    for (const std::string& line : calls) {
-        const std::string step = step_of(line);
-        if (step == last) continue;
-        if (!order.empty()) order += ' ';
-        order += step;
-        last = step;
-    }
+    for (const std::string& group : groups(calls)) order += (order.empty() ? "" : " ") + group;
     return order;
 }
 
@@ -76,21 +35,9 @@ std::vector<std::string> written(const Lines& calls, std::string_view call)
 {
     std::vector<std::string> values;
     for (const std::string& line : calls)
-        if (targets(line, "DDVarType") && call_of(line).starts_with(call))
+        if (line.starts_with("DDVarType.") && call_of(line).starts_with(call))
             values.push_back(call_of(line).substr(call.size()));
     return values;
-}
-
-// The class flags set True, in written order.
-std::vector<long> classes_set(const Lines& calls)
-{
-    std::vector<long> flags;
-    for (const std::string& line : calls)
-        if (targets(line, "DDClassFlags") && line.ends_with(" let True")) {
-            const std::string call = call_of(line);
-            flags.push_back(std::stol(call.substr(call.find('(') + 1)));
-        }
-    return flags;
 }
 
 // The handling flags set True after the reset, in order: "R", "RW"; "-" when the build leaves handling alone.
@@ -99,23 +46,12 @@ std::string handling_set(const Lines& calls)
     std::string set;
     bool touched = false;
     for (const std::string& line : calls) {
-        if (!targets(line, "DDVariable") || !call_of(line).starts_with("Handling(")) continue;
+        if (!line.starts_with("DDVariable.Handling(")) continue;
         touched = true;
         if (line.ends_with("(0) let True")) set += 'W';
         if (line.ends_with("(1) let True")) set += 'R';
     }
     return touched ? set : "-";
-}
-
-// The values of the entries stored, in the order stored.
-std::vector<long> entries_stored(const Lines& calls)
-{
-    static const std::regex stored(R"(^DDVarType#\d+\.Enumeration\((\d+)\) set )");
-    std::vector<long> values;
-    std::smatch m;
-    for (const std::string& line : calls)
-        if (std::regex_search(line, m, stored)) values.push_back(std::stol(m[1]));
-    return values;
 }
 
 class FlowmeterVariables : public ComponentTest {
@@ -243,13 +179,13 @@ TEST_P(EachBuild, TakesItsStepsInItsOwnOrderAndEndsWithItsAttributes)
 
     EXPECT_EQ(step_order(calls), c.steps);
     EXPECT_EQ(type_of(calls, variable), c.type);
-    EXPECT_EQ(classes_set(calls), c.classes);
+    EXPECT_EQ(class_flags_written_true(calls), c.classes);
     EXPECT_EQ(handling_set(calls), c.handling);
     EXPECT_EQ(text(variable, {"ConstantUnit"}), c.unit);
     EXPECT_EQ(arithmetic_of(calls, variable), c.arithmetic);
     EXPECT_EQ(written(calls, "MinValue"), std::vector<std::string>{}) << "no limits";
     EXPECT_EQ(written(calls, "MaxValue"), std::vector<std::string>{}) << "no limits";
-    EXPECT_EQ(entries_stored(calls), c.entries);
+    EXPECT_EQ(stored_values(calls, "DDVarType", "Enumeration"), c.entries);
     EXPECT_EQ(keys(*member(variable, {"Type"}), "Enumeration").size(), c.entries.size());
     EXPECT_EQ(text(variable, {"Type", "EnumUpperBound"}), c.bound == no_bound ? absent : std::to_string(c.bound));
     EXPECT_EQ(count_starting(calls, "Kernel.ResolveVariable"), c.borrowed);
@@ -294,12 +230,12 @@ TEST_F(FlowmeterVariables, BorrowedUnitsResolveTheTableOncePerEntryAndTakeOnlyIt
         long current = -1;
         for (const std::string& line : calls) {
             const std::string call = call_of(line);
-            if (targets(line, "DDEnumValue") && call.starts_with("Value let ")) {
+            if (line.starts_with("DDEnumValue.Value let ")) {
                 current = std::stol(call.substr(10));
                 resolutions[current] = 0;
             }
             if (line.starts_with("Kernel.ResolveVariable")) ++resolutions[current];
-            if (targets(line, "DDReference") && call.starts_with("Define call ")) {
+            if (line.starts_with("DDReference.Define call ")) {
                 EXPECT_EQ(call, "Define call \"units_code\", 0");
             }
         }
