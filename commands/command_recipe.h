@@ -12,22 +12,25 @@
 // A device-specific command names its variables directly and may carry
 // constant bytes (with using enum DDCommandOperation and DDResponseCodeType):
 //
-//   constexpr DataItem write_static_data_material_data[] = {
-//       variable_item(u"flow_tube_liner"), constant_item(250), variable_item(u"flow_tube_electrode"),
+//   constexpr DataItem static_data[] = {
+//       variable_item(u"vtl_flow_flange_type"), variable_item(u"vtl_flow_flange_material"), constant_item(250),
+//       ...
 //   };
-//   constexpr ResponseCode write_static_data_material_codes[] = {
+//   constexpr ResponseCode static_data_codes[] = {
 //       {0, SUCCESS, u"No specific error"},
 //       {2, DATA_ENTRY_ERROR, u"Invalid selection"},
+//       {5, MISC_ERROR, u"Too few data bytes received"},
 //       {6, MISC_ERROR, u"Transmitter Specific Error"},
+//       {7, MODE_ERROR, u"In write protect mode"},
 //   };
 //   HRESULT ComputeCmdAttrs_flow_write_static_data_material(IDDKernel* Kernel, IDDComponentModel* ComponentModel,
 //                                                           IDDCommand** Obj)
 //   {
 //       return build_command(Kernel, ComponentModel, Obj,
 //                            {.number = 129, .operation = WRITE,
-//                             .request = write_static_data_material_data,   // the reply repeats it
-//                             .reply = write_static_data_material_data,
-//                             .response_codes = write_static_data_material_codes});
+//                             .request = static_data,
+//                             .reply = static_data,  // the reply repeats the request
+//                             .response_codes = static_data_codes});
 //   }
 //
 // A standard command may reach its variable through an item array and a
