@@ -1,5 +1,7 @@
 #include "methods/method_runtime.h"
 
+#include <cmath>
+#include <limits>
 #include <new>
 
 #include "platform/collection.h"
@@ -23,6 +25,12 @@ std::u16string CharArray::text() const
     Bstr text;
     check(need(array_)->GetString(text.put()));
     return std::u16string(text.view());
+}
+
+void CharArray::set_text(std::u16string_view text)
+{
+    Bstr content(text);
+    check(need(array_)->SetString(content.ref()));
 }
 
 IdArray::IdArray(LONG count) : array_(SafeArrayCreateVector(VT_I4, 0, ULONG(count)))
@@ -401,6 +409,34 @@ void MethodRun::set_number_of_retries(LONG count)
     check(need_context()->SetNumberOfRetries(&count));
 }
 
+std::u16string MethodRun::get_dictionary_string(std::u16string_view text)
+{
+    Bstr source(text), result;
+    check(need_context()->GetDictionaryString(source.ref(), result.put()));
+    return std::u16string(result.view());
+}
+
+// ---- dictionary texts and references --------------------------------------------------
+
+const CharArray& MethodRun::load_dictionary_text(CharArray& local, std::u16string_view text)
+{
+    local.set_text(get_dictionary_string(text));
+    return local;
+}
+
+std::u16string MethodRun::lookup_dynamic_member(const DynamicMemberReference& reference)
+{
+    const Lookup path{u"dynamic_variables",
+                      at(1),
+                      reference.member,
+                      variables,
+                      {reference.source, reference.line, reference.member_column},
+                      ArrayHead::Tested,
+                      collections,
+                      {reference.source, reference.line, reference.collection_column}};
+    return look_up_name(kernel_, component_model_, path);
+}
+
 // ---- shared steps ---------------------------------------------------------------------
 
 void MethodRun::status_action_prologue()
@@ -450,6 +486,13 @@ void MethodRun::outcome_test(CharArray& status, CharArray& xmtr_status, const Ou
     } else {
         acknowledge(test.pass_text);
     }
+}
+
+float single_precision(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        throw HostFailure{DISP_E_OVERFLOW};
+    return static_cast<float>(value);
 }
 
 // ---- attributes -----------------------------------------------------------------------

@@ -44,6 +44,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/host_calls.h"
+#include "grouping/lookup.h"
 #include "host/interfaces.h"
 
 namespace pelmora {
@@ -61,6 +62,8 @@ public:
     BYTE byte(LONG index) const;
     // The content as text (GetString).
     std::u16string text() const;
+    // Stores a text (SetString); what the array does with a longer text is the host's.
+    void set_text(std::u16string_view text);
 
     IDDCharArray* get() const { return array_.get(); }
 
@@ -102,6 +105,17 @@ public:
 private:
     std::u16string_view text_;
     const CharArray* local_ = nullptr;
+};
+
+// A reference to member `member` of the collection that element 1 of the
+// item array dynamic_variables names, as it stands in a method's source: the
+// positions of its collection step and of its member step, on one line.
+struct DynamicMemberReference {
+    const char16_t* member;
+    std::u16string_view source;
+    int line;
+    int collection_column;
+    int member_column;
 };
 
 // Parameters of the status polling loop: its in-progress text and the locals it uses.
@@ -174,6 +188,19 @@ public:
     void set_response_code_action(BYTE code, LONG action);
     void set_no_device_action(LONG action);
     void set_number_of_retries(LONG count);
+    // The user's language part of a multilingual text.
+    std::u16string get_dictionary_string(std::u16string_view text);
+
+    // ---- dictionary texts and references ----
+    // A multilingual prompt or option list: looked up, stored in `local`; the
+    // prompting service then reads `local` after the hand-over.
+    const CharArray& load_dictionary_text(CharArray& local, std::u16string_view text);
+    // The name of the variable that a dynamic_variables[1] member names, looked
+    // up afresh: the tested array at the head, the element's kind, the member
+    // and its kind. A reference that reaches no variable writes its one
+    // reference-error message (none when the array or its element is missing)
+    // and gives "!Nothing!", which the statement still hands to its service.
+    std::u16string lookup_dynamic_member(const DynamicMemberReference& reference);
 
     // ---- shared steps ----
     // SetCommStatusAction(255, 0), SetDeviceStatusAction(255, 0), SetAllResponseCodesAction(0).
@@ -249,6 +276,12 @@ HRESULT run_method_body(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BS
         }
     });
 }
+
+// A body's double-precision arithmetic, rounded once to single precision
+// where the value goes to a service. A result that is no number or lies
+// beyond single precision is an arithmetic fault: it ends the body with
+// DISP_E_OVERFLOW, as a failed host call would.
+float single_precision(double value);
 
 // Sets the label, then the help where the method has one, on the method item.
 HRESULT set_method_attributes(IDDMethod** Obj, const char16_t* label, const char16_t* help = nullptr);
