@@ -461,13 +461,18 @@ HRESULT MethodContext::GetLocalVarValue(BSTR* Prompt, VARIANT* VarIds, float* Lo
     if (call.failing()) return call.end_failing();
     if (!state()) return call.end(E_UNEXPECTED);
     const Answer answer = prompt("GetLocalVarValue", *Prompt, VarIds);
-    *result = answer.kind == Answer::Kind::Cancel ? 1 : 0;
-    if (answer.kind == Answer::Kind::Enter) {
+    // As GetDevVarValue: 0 when a number was entered (or the shown one confirmed), else non-zero.
+    *result = answer.kind == Answer::Kind::Confirm ? 0 : 1;
+    if (answer.kind == Answer::Kind::Enter && answer.value.vt != VT_EMPTY) {
         platform::Variant number;
-        if (SUCCEEDED(VariantChangeType(&number, &answer.value, 0, VT_R4)))
+        if (SUCCEEDED(VariantChangeType(&number, &answer.value, 0, VT_R4))) {
             *Local = number.fltVal;
-        else
+            *result = 0;
+        } else {
             note("GetLocalVarValue answer is no number");
+        }
+    } else if (answer.kind == Answer::Kind::Choose) {
+        note("GetLocalVarValue answered with a choice");
     }
     return call.end(S_OK, int_arg(*result));
 }
