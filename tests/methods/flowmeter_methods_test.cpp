@@ -638,3 +638,58 @@ INSTANTIATE_TEST_SUITE_P(Scripted, FlowmeterMethods, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The requests of the commands a method sends carry what it set or the user entered.
+class FlowmeterRequests : public pelmora_test::ComponentTest {
+protected:
+    // "command: item=value, ..." for each exchange.
+    std::vector<std::string> requests(std::u16string_view method, std::vector<Answer> answers)
+    {
+        hostsim::Script script;
+        script.answers = std::move(answers);
+        script.device[48] = {more_status(0)};
+        const hostsim::MethodRun run = component.host().run_method(method, script);
+        EXPECT_EQ(run.status, S_OK);
+        std::vector<std::string> out;
+        for (const auto& e : run.exchanges) {
+            std::string line = std::to_string(e.command) + ":";
+            for (const auto& [item, value] : e.request) line += " " + to_utf8(item) + "=" + variant_to_text(value);
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(FlowmeterRequests, CarryWhatTheMethodSetOrTheUserEntered)
+{
+    hostsim::Host& host = component.host();
+    ASSERT_EQ(host.set_value(u"auto_trim_resistance", platform::Variant{BYTE{1}}), S_OK);
+    ASSERT_EQ(host.set_value(u"flow_units", platform::Variant{BYTE{16}}), S_OK);
+    EXPECT_EQ(
+        requests(u"electronics_univ_trim",
+                 {Answer::confirm(), Answer::confirm(), enter(platform::Variant{12.5}), Answer::confirm()}),
+        (std::vector<std::string>{"168: auto_trim_resistance=UI1:1 flow_units=UI1:16 auto_trim_value=R8:12.5", "48:"}));
+    EXPECT_EQ(requests(u"ResetTotalizer", {Answer::choose(0)}), (std::vector<std::string>{"146: total_control=I4:4"}));
+    EXPECT_EQ(requests(u"fixed_frequency_mode", {Answer::confirm(), Answer::choose(1)}),
+              (std::vector<std::string>{"145: pulse_output_test=I4:0"}));
+    EXPECT_EQ(requests(u"run_Q506i_verif_method", {Answer::choose(0), enter(platform::Variant{LONG{2}}),
+                                                   enter(platform::Variant{LONG{3}}), Answer::confirm()}),
+              (std::vector<std::string>{"192: meter_verif_test_scope=I4:2 meter_verif_test_cond_in=I4:3",
+                                        "48:", "193:", "210:", "212:"}));
+}
+
+// The flow-rate prompt names the unit the primary variable is in.
+TEST_F(FlowmeterRequests, TheFlowRatePromptShowsTheFlowUnit)
+{
+    hostsim::Host& host = component.host();
+    ASSERT_EQ(host.set_value(u"flow_units", platform::Variant{BYTE{16}}), S_OK);
+    hostsim::Script script;
+    script.answers = {Answer::confirm(), Answer::confirm(), Answer::cancel()};
+    const hostsim::MethodRun run = host.run_method(u"electronics_univ_trim", script);
+    ASSERT_EQ(run.shown.size(), 3u);
+    EXPECT_EQ(run.shown[2].text, u"Enter Flow Rate in gal/min");
+}
+
+}  // namespace
