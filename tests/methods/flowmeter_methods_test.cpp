@@ -637,10 +637,6 @@ const std::vector<MethodCase> cases{
 INSTANTIATE_TEST_SUITE_P(Scripted, FlowmeterMethods, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
 // The requests of the commands a method sends carry what it set or the user entered.
 class FlowmeterRequests : public pelmora_test::ComponentTest {
 protected:
