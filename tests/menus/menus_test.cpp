@@ -353,6 +353,25 @@ const LookedUp looked_up_entries[] = {
      u"K419E0201.ddl:6655, 30: reference must evaluate to variables"},
 };
 
+// With this description's arrays and collections, element 1 of
+// `dynamic_variables` is the primary variable's collection `flow_rate`.
+TEST_F(Menus, LookedUpEntriesReachThePrimaryVariablesOwnVariables)
+{
+    // The third and fourth dynamic variables chosen, so that building the array writes no message either.
+    ASSERT_EQ(component.host().set_value(u"tertiary_variable_code", platform::Variant{BYTE{2}}), S_OK);
+    ASSERT_EQ(component.host().set_value(u"fourth_variable_code", platform::Variant{BYTE{3}}), S_OK);
+    for (const LookedUp& entry : looked_up_entries) {
+        const DDItemKind kind =
+            entry.holder == std::u16string_view(u"rerange") ? DDItemKind::EditDisplay : DDItemKind::Menu;
+        ASSERT_EQ(component.build(entry.holder, kind), S_OK);
+        const std::vector<Shown> shown = shown_entries(component.snapshot(entry.holder, kind), entry.list);
+        ASSERT_LT(entry.position, shown.size());
+        EXPECT_EQ(shown[entry.position].reference, names(DDItemKind::Variable, entry.found))
+            << as_shown(entry.holder) << " " << entry.list << "[" << entry.position << "]";
+    }
+    EXPECT_TRUE(component.host().messages().empty());
+}
+
 // The component's own builders on a host whose `dynamic_variables` the test controls.
 class LookedUpEntries : public ::testing::Test {
 protected:
