@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,24 +68,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(fixture.start());
     }
 
-    // The build's own calls without object numbers; builds the host runs inside a call are left out.
+    // The build's own calls without object numbers.
     Lines own_calls(std::u16string_view name, DDItemKind kind)
     {
         HRESULT status = E_FAIL;
-        Lines lines = fixture.component().trace(name, kind, &status);
+        const Lines lines = fixture.component().trace(name, kind, &status);
         EXPECT_EQ(status, S_OK);
-        static const std::regex number("#[0-9]+");
-        Lines out;
-        int depth = 0;
-        for (const std::string& line : lines) {
-            if (line.starts_with(">>"))
-                ++depth;
-            else if (line.starts_with("<<"))
-                --depth;
-            else if (depth == 0)
-                out.push_back(std::regex_replace(line, number, ""));
-        }
-        return out;
+        return pelmora_test::own_calls(lines);
     }
 
     std::vector<Shown> built(std::u16string_view name, std::string_view list = "Items",

@@ -210,16 +210,14 @@ struct Totals {
 
 Totals build_all_menus(pelmora_test::ComponentHost& component)
 {
-    static const std::regex define(R"re(^DDReference#[0-9]+\.Define call "([^"]*)", ([0-9]+)$)re");
+    static const std::regex define(R"re(^DDReference\.Define call "([^"]*)", ([0-9]+)$)re");
     Totals totals;
     for (const MenuCase& c : menu_cases) {
         const std::u16string name(c.name, c.name + std::char_traits<char>::length(c.name));
         HRESULT status = E_FAIL;
-        int depth = 0;
-        for (const std::string& line : component.trace(name, DDItemKind::Menu, &status)) {
-            depth += line.starts_with(">>") ? 1 : line.starts_with("<<") ? -1 : 0;
+        for (const std::string& line : pelmora_test::own_calls(component.trace(name, DDItemKind::Menu, &status))) {
             std::smatch m;
-            if (depth != 0 || !std::regex_match(line, m, define)) continue;
+            if (!std::regex_match(line, m, define)) continue;
             const long kind = std::stol(m[2]);
             ++totals.defined[kind];
             const std::string item = m[1];
