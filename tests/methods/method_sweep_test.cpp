@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,14 +25,17 @@ using hostsim::Reply;
 
 // A status no host call returns by itself.
 constexpr HRESULT injected = static_cast<HRESULT>(0x8004F419u);
-// No run may take more host calls than this; the longest wait is 31 polling cycles.
-constexpr long call_bound = 2000;
+// No run may take more host calls than this: the longest wait is 31 polling cycles, and each
+// lookup through dynamic_variables has the host build that array anew, some 330 calls.
+constexpr long call_bound = 20000;
 // A user who has answered this many prompts cancels the next, so that a loop the user drives ends.
 constexpr std::size_t patience = 40;
+// The same for the runs that fail each call in turn: a loop's later passes repeat the first.
+constexpr std::size_t fault_patience = 12;
 
 // The commands the methods send.
 constexpr LONG commands[] = {15,  39,  40,  41,  43,  45,  46,  48,  145, 146, 147,
-                             168, 192, 193, 194, 199, 201, 203, 210, 211, 212};
+                             168, 175, 192, 193, 194, 199, 201, 203, 210, 211, 212};
 
 // What the user answers at one prompt.
 enum class Move { Default, Other, Third, Cancel };
@@ -48,13 +52,13 @@ Answer answer(std::string_view service, Move move)
 }
 
 // A user who makes `move` at prompt `at` and the default move elsewhere.
-hostsim::Script user(std::size_t at, Move move)
+hostsim::Script user(std::size_t at, Move move, std::size_t limit = patience)
 {
     hostsim::Script script;
     auto asked = std::make_shared<std::size_t>(0);
     script.user = [=](std::string_view service, std::u16string_view, std::u16string_view) {
         const std::size_t k = (*asked)++;
-        if (k >= patience) return Answer::cancel();
+        if (k >= limit) return Answer::cancel();
         return answer(service, k == at ? move : Move::Default);
     };
     return script;
@@ -158,7 +162,7 @@ TEST_P(MethodSweep, AFailureAtEachHostCallEndsTheRunWithIt)
     hostsim::Host& host = component->host();
     // The main path, and runs the user cancels at the first and at the second prompt, with each device.
     const std::tuple<const char*, std::size_t, Move> paths[] = {
-        {"main path", patience, Move::Default},
+        {"main path", fault_patience, Move::Default},
         {"cancelled first", 0, Move::Cancel},
         {"cancelled second", 1, Move::Cancel},
     };
@@ -166,7 +170,7 @@ TEST_P(MethodSweep, AFailureAtEachHostCallEndsTheRunWithIt)
         for (const auto& [path, at, move] : paths) {
             const std::string name = std::string(path) + ", device " + device.name;
             auto script = [&, at = at, move = move] {
-                hostsim::Script s = user(at, move);
+                hostsim::Script s = user(at, move, fault_patience);
                 device.apply(s);
                 return s;
             };
@@ -177,20 +181,41 @@ TEST_P(MethodSweep, AFailureAtEachHostCallEndsTheRunWithIt)
             const hostsim::MethodRun whole = run(script(), name);
             host.recorder().disable();
             ASSERT_EQ(whole.status, S_OK) << name;
-            const long calls = host.faults().calls();
-            const long object_calls = host.faults().object_calls();
-            long unused_results = 0;  // objects a run may do without: ResolveMethod's
-            for (const std::string& line : host.recorder().lines())
-                unused_results += line.starts_with("Kernel.ResolveMethod");
+            // The positions to fail: the run's own calls, and those of each item the host builds on the
+            // way the first time it builds it (a later build of the same item repeats the same calls).
+            std::vector<long> calls, object_calls;
+            long unused_results = 0;  // objects a run may do without: ResolveMethod's, and the lookups'
+            std::set<std::string> built;
+            std::vector<bool> repeated{false};  // per open build: a build seen before, or inside one
+            long object_call = 0;
+            for (const hostsim::Recorder::Entry& entry : host.recorder().entries()) {
+                if (entry.line.starts_with(">> ")) {
+                    repeated.push_back(repeated.back() || !built.insert(entry.line).second);
+                    continue;
+                }
+                if (entry.line.starts_with("<< ")) {
+                    if (repeated.size() > 1) repeated.pop_back();
+                    continue;
+                }
+                if (entry.call == 0) continue;
+                object_call += entry.object_call;
+                if (repeated.back()) continue;
+                calls.push_back(entry.call);
+                if (!entry.object_call) continue;
+                object_calls.push_back(object_call);
+                for (const char* lookup :
+                     {"Kernel.ResolveMethod", "Kernel.ResolveArray", "Kernel.ArrayElement", "Kernel.CollectionMember"})
+                    unused_results += entry.line.starts_with(lookup);
+            }
 
-            for (long k = 1; k <= calls; ++k) {
+            for (const long k : calls) {
                 host.faults().fail_call(k, injected);
                 const hostsim::MethodRun result = host.run_method(GetParam(), script());
                 EXPECT_TRUE(host.faults().triggered()) << name << ", call " << k;
                 EXPECT_EQ(result.status, injected) << name << ", call " << k;
             }
             long passed = 0;
-            for (long k = 1; k <= object_calls; ++k) {
+            for (const long k : object_calls) {
                 host.faults().give_nothing(k);
                 const hostsim::MethodRun result = host.run_method(GetParam(), script());
                 EXPECT_TRUE(host.faults().triggered()) << name << ", object call " << k;
