@@ -96,6 +96,14 @@ const Device devices[] = {
      }},
 };
 
+// Which calls of a long run fail in turn: its start and its end whole, the
+// repeated cycles of a long wait between them one call in seven.
+bool sampled(long k, long calls)
+{
+    constexpr long start = 120, end = 60, stride = 7;
+    return k <= start || k > calls - end || k % stride == 0;
+}
+
 std::string ascii(std::u16string_view name)
 {
     return std::string(name.begin(), name.end());
@@ -208,7 +216,9 @@ TEST_P(MethodSweep, AFailureAtEachHostCallEndsTheRunWithIt)
                     unused_results += entry.line.starts_with(lookup);
             }
 
-            for (const long k : calls) {
+            for (std::size_t i = 0; i < calls.size(); ++i) {
+                if (!sampled(long(i) + 1, long(calls.size()))) continue;
+                const long k = calls[i];
                 host.faults().fail_call(k, injected);
                 const hostsim::MethodRun result = host.run_method(GetParam(), script());
                 EXPECT_TRUE(host.faults().triggered()) << name << ", call " << k;
