@@ -380,6 +380,39 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"StartRefused", 5, {status_read(0)}, {"DisplayResponseStatus:", "Acknowledge:Refused."}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An abort method is never ended by an abort check: after a refused start
+// and its own Abort it goes on to wait for the device.
+TEST_F(MethodRuntime, AnAbortMethodGoesOnAfterARefusedStart)
+{
+    bool polled = false;
+    model->run_bodies[u"cleanup"] = [&](MethodRun& run) {
+        CharArray& status = run.char_array(u"status", 3);
+        CharArray& xmtr_status = run.char_array(u"xmtr_status", 25);
+        LONG& number_of_tries = run.integer(u"number_of_tries");
+        LONG& delay_time = run.integer(u"delay_time", 10);
+        LONG& digital_status_retries = run.integer(u"digital_status_retries", 0);
+        run.method_context();
+        run.send(3, status);
+        run.start_failure_path(3, status, u"Refused.");
+        run.status_polling_loop({u"Busy.", number_of_tries, delay_time, digital_status_retries, status, xmtr_status});
+        polled = true;
+    };
+    hostsim::Script script;
+    script.cancel_when_out_of_answers = false;
+    script.device[3] = {status_read(7)};
+    script.device[48] = {status_read(0)};
+    const hostsim::MethodRun result = run(script, [](MethodRun& run) {
+        run.method_context();
+        run.add_abort_method(u"cleanup");
+        run.process_abort();
+    });
+    ASSERT_EQ(result.status, S_OK);
+    EXPECT_TRUE(polled);
+    std::vector<std::string> shown;
+    for (const auto& s : result.shown) shown.push_back(s.service + ":" + to_utf8(s.text));
+    EXPECT_EQ(shown, (std::vector<std::string>{"DisplayResponseStatus:", "Acknowledge:Refused.", "Delay:Busy."}));
+}
+
 // A fixture body that passes every kind of step: locals, prompts, sends, the
 // shared routines and an abort pass with a nested run.
 void busy_body(MethodRun& run)
