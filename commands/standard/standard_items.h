@@ -1,6 +1,6 @@
-// What the standard commands share: the library sources their paths stand
-// in, the paths to the dynamic and transmitter variables, and the response
-// codes that recur.
+// What the standard commands share: positions in the standard library
+// sources, the paths to the dynamic and transmitter variables, and the
+// response codes that recur.
 #pragma once
 
 #include <cstdint>
