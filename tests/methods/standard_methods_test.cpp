@@ -586,4 +586,17 @@ TEST_F(StandardMethodRuns, AttributesAreTheLabelTheHelpAndForTheLoopTestItsClass
     }
 }
 
+// A scale so narrow that the converted reading lies beyond single precision is an
+// arithmetic fault: the run fails with it, before anything goes to the device.
+TEST_F(StandardMethodRuns, AConversionBeyondSinglePrecisionFailsTheRun)
+{
+    hostsim::Script script;
+    script.answers = {Answer::confirm(), Answer::choose(1), enter(0),          enter(1e-30),
+                      Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(1e30)};
+    const hostsim::MethodRun run = component.host().run_method(u"scaled_dac_trim", script);
+    EXPECT_EQ(run.status, DISP_E_OVERFLOW);
+    ASSERT_FALSE(run.exchanges.empty());
+    EXPECT_EQ(run.exchanges.back().command, 40);
+}
+
 }  // namespace
