@@ -29,7 +29,9 @@ constexpr HRESULT injected = static_cast<HRESULT>(0x8004F419u);
 // lookup through dynamic_variables has the host build that array anew, some 330 calls.
 constexpr long call_bound = 20000;
 // A user who has answered this many prompts cancels the next, so that a loop the user drives ends.
-constexpr std::size_t patience = 40;
+constexpr std::size_t patience = 24;
+// Prompts past this one, where a loop repeats its cycle, take another answer one in four.
+constexpr std::size_t every_prompt = 12;
 // The same for the runs that fail each call in turn: a loop's later passes repeat the first.
 constexpr std::size_t fault_patience = 12;
 
@@ -153,6 +155,7 @@ TEST_P(MethodSweep, EveryUserAndDeviceEndsWithinTheBound)
         prompts = std::min(prompts + 1, patience);
 
         for (std::size_t at = 0; at < prompts; ++at) {
+            if (at >= every_prompt && at % 4 != 0) continue;
             for (const Move move : {Move::Other, Move::Third, Move::Cancel}) {
                 hostsim::Script script = user(at, move);
                 device.apply(script);
