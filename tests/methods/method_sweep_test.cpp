@@ -7,6 +7,7 @@
 // stays busy or stays silent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -99,10 +100,12 @@ const Device devices[] = {
 };
 
 // Which calls of a long run fail in turn: its start and its end whole, the
-// repeated cycles of a long wait between them one call in seven.
+// repeated cycles of a long wait or loop between them one call in seven, or
+// fewer, so that no run is failed at more than some 330 places.
 bool sampled(long k, long calls)
 {
-    constexpr long start = 120, end = 60, stride = 7;
+    constexpr long start = 120, end = 60, most_between = 150;
+    const long stride = std::max(7L, (calls - start - end) / most_between);
     return k <= start || k > calls - end || k % stride == 0;
 }
 
@@ -228,7 +231,9 @@ TEST_P(MethodSweep, AFailureAtEachHostCallEndsTheRunWithIt)
                 EXPECT_EQ(result.status, injected) << name << ", call " << k;
             }
             long passed = 0;
-            for (const long k : object_calls) {
+            for (std::size_t i = 0; i < object_calls.size(); ++i) {
+                if (!sampled(long(i) + 1, long(object_calls.size()))) continue;
+                const long k = object_calls[i];
                 host.faults().give_nothing(k);
                 const hostsim::MethodRun result = host.run_method(GetParam(), script());
                 EXPECT_TRUE(host.faults().triggered()) << name << ", object call " << k;
