@@ -1,6 +1,5 @@
 // The host: its class objects, the Init and Compute calls it makes, method
 // runs, and the snapshot renderers.
-#include <charconv>
 #include <stdexcept>
 
 #include "hostsim/state.h"
@@ -284,58 +283,12 @@ void render_text(const Node& node, int depth, std::string& out)
     }
 }
 
-bool is_number(const std::string& text)
-{
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-std::string leaf_json(const std::string& text)
-{
-    if (text == "True") return "true";
-    if (text == "False") return "false";
-    if (text == "Nothing" || text == "null") return "null";
-    if (is_number(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')) return text;
-    return json_quote(to_utf16(text));
-}
-
-void render_json(const Node& node, std::string& out)
-{
-    if (node.list) {
-        out += '[';
-        for (std::size_t i = 0; i < node.members.size(); ++i) {
-            if (i) out += ',';
-            render_json(node.members[i].second, out);
-        }
-        out += ']';
-        return;
-    }
-    if (node.members.empty()) {
-        out += leaf_json(node.text);
-        return;
-    }
-    out += "{\"$\":" + json_quote(to_utf16(node.text));
-    for (const auto& [key, child] : node.members) {
-        out += ',' + json_quote(to_utf16(key)) + ':';
-        render_json(child, out);
-    }
-    out += '}';
-}
-
 }  // namespace
 
 std::string to_text(const Node& node)
 {
     std::string out = node.text + "\n";
     render_text(node, 1, out);
-    return out;
-}
-
-std::string to_json(const Node& node)
-{
-    std::string out;
-    render_json(node, out);
     return out;
 }
 

@@ -127,7 +127,6 @@ struct Node {
 // interface-less label "Object".
 Node describe(IUnknown* object);
 std::string to_text(const Node& node);  // indented, two blanks per level
-std::string to_json(const Node& node);  // objects carry their label as "$"
 
 // ---- method runs ------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,42 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
     }
 }
 
+TEST_F(Ddhost, EverySubcommandHasItsHelp)
+{
+    const Outcome overview = run({"--help"});
+    ASSERT_EQ(overview.exit_code, 0) << overview.err;
+    const Outcome bare = run({});  // only the component
+    EXPECT_EQ(bare.exit_code, 2);
+    EXPECT_EQ(bare.err, "ddhost: no subcommand given\nTry 'ddhost --help'.\n");
+
+    const struct {
+        const char* name;
+        std::string synopsis;
+        std::string option_row;
+    } cases[] = {
+        {"info", "info [--icons DIR]", "  --icons DIR       also write the two icons"},
+        {"list", "list [--kind KIND]",
+         "  --kind KIND       only the items of one kind: variable, command, menu, edit-display,\n"
+         "                    method, unit-relation"},
+        {"show", "show NAME [--kind KIND] [--json]", "  --json            print the object as JSON"},
+        {"dump", "dump [--json]", "  --json            print JSON\n"},
+        {"trace", "trace NAME [--kind KIND]", "  --kind KIND       the kind of the item"},
+        {"run", "run METHOD [--script FILE]", "  --script FILE     read the script from FILE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(overview.out.find("  ddhost " + c.synopsis + "\n"), std::string::npos) << overview.out;
+        for (const char* help : {"--help", "-h"}) {
+            const Outcome result = run({c.name, help});
+            EXPECT_EQ(result.exit_code, 0) << c.name << ": " << result.err;
+            EXPECT_EQ(result.out.rfind("usage: ddhost " + c.synopsis + " [--component PATH]\n\n", 0), 0u) << result.out;
+            for (const std::string& row :
+                 {c.option_row, std::string("  --component PATH  the component module to load"),
+                  std::string("  --help            this text\n\nExit status: 0 done, 1 a failure")})
+                EXPECT_NE(result.out.find(row), std::string::npos) << row << "\n" << result.out;
+        }
+    }
+}
+
 TEST_F(Ddhost, ShowPrintsTheBuiltItem)
 {
     const Outcome flags = run({"show", "flag_assignment"});
@@ -196,6 +233,34 @@ TEST_F(Ddhost, ShowPrintsTheBuiltItem)
     ASSERT_EQ(json.exit_code, 0) << json.err;
     EXPECT_EQ(json.out.front(), '{');
     EXPECT_NE(json.out.find("\"$\""), std::string::npos);
+}
+
+TEST_F(Ddhost, JsonOutputsParseAsJson)
+{
+    using Json = nlohmann::ordered_json;
+    const Outcome show = run({"show", "units_code", "--json"});
+    ASSERT_EQ(show.exit_code, 0) << show.err;
+    const Json variable = Json::parse(show.out);
+    ASSERT_TRUE(variable.is_object());
+    EXPECT_EQ(variable.begin().key(), "$");
+    EXPECT_EQ(variable["Type"]["EnumUpperBound"], 253);
+    EXPECT_EQ(variable["Class"]["Flag(12)"], true);
+    EXPECT_EQ(variable["Type"]["Enumeration(1)"]["Description"], "inH2O|fr|inH20|kt|.b.inH2O.e.");
+
+    const Outcome dump = run({"dump", "--json"});
+    ASSERT_EQ(dump.exit_code, 0) << dump.err;
+    const Json items = Json::parse(dump.out);
+    ASSERT_TRUE(items.is_array());
+    ASSERT_EQ(items.size(), 359u);
+    for (const Json& item : items) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : item.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"kind", "name", "status", "item"})) << item.dump();
+        EXPECT_EQ(item["status"], "S_OK") << item["name"];
+        EXPECT_TRUE(item["item"].is_object()) << item["name"];
+    }
+    EXPECT_EQ(items.front()["name"], "unique_device_type_code");
+    EXPECT_EQ(items.back()["kind"], "array");
 }
 
 TEST_F(Ddhost, TraceListsTheCallsOfOneBuild)

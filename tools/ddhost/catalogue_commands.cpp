@@ -1,10 +1,13 @@
 // The catalogue subcommands: list the registered items, build one or all of
 // them and print the result, or print the calls a build makes on host objects.
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/ddhost/commands.h"
 #include "tools/ddhost/host_session.h"
+#include "tools/ddhost/json_tree.h"
 #include "tools/ddhost/kinds.h"
 #include "tools/ddhost/text.h"
 
@@ -15,49 +18,31 @@ namespace {
 constexpr std::string_view list_help =
     "Runs the Init operations in the host's order (variables, commands, collections, menus,\n"
     "edit displays, methods, relations, arrays) and prints the catalogue as registered, one\n"
-    "\"KIND NAME\" a line, in registration order.\n"
-    "\n"
-    "Options:\n"
-    "  --kind KIND       only the items of one kind: variable, command, menu, edit-display,\n"
-    "                    method, unit-relation, refresh-relation, write-as-one, array, collection\n";
+    "\"KIND NAME\" a line, in registration order.\n";
 
 constexpr std::string_view show_help =
     "Runs the Init operations, builds the item as a host does (the Compute member of its\n"
     "kind) and prints the host's object: attributes, keyed entries, lists and nested objects.\n"
-    "A failed build prints its status and exits with 1.\n"
-    "\n"
-    "Options:\n"
-    "  --kind KIND       the kind of the item, when its name alone is not enough\n"
-    "  --json            print the object as JSON (each object's label under \"$\")\n";
+    "A failed build prints its status and exits with 1.\n";
 
 constexpr std::string_view dump_help =
     "Like show, for every registered item in registration order. Text: a line\n"
     "\"== KIND NAME\" and the item's tree; JSON: one array of {kind, name, status, item}.\n"
-    "A build that fails prints its status and the dump goes on; the exit status is 1 then.\n"
-    "\n"
-    "Options:\n"
-    "  --json            print JSON\n";
+    "A build that fails prints its status and the dump goes on; the exit status is 1 then.\n";
 
 constexpr std::string_view trace_help =
     "Runs the Init operations, then builds the item and prints every call the component\n"
     "makes on host objects meanwhile, one a line (\"DDVariable#7.Type get -> DDVarType#8\").\n"
-    "Builds the host starts inside a call show as \">> ComputeVarAttrs \\\"name\\\"\" ... \"<< ComputeVarAttrs\".\n"
-    "\n"
-    "Options:\n"
-    "  --kind KIND       the kind of the item, when its name alone is not enough\n";
+    "Builds the host starts inside a call show as \">> ComputeVarAttrs \\\"name\\\"\" ... \"<< ComputeVarAttrs\".\n";
+
+constexpr std::string_view kind_filter_text =
+    "only the items of one kind: variable, command, menu, edit-display,\n"
+    "method, unit-relation, refresh-relation, write-as-one, array, collection";
+constexpr std::string_view kind_choice_text = "the kind of the item, when its name alone is not enough";
 
 std::string kind_and_name(const hostsim::Host::Registered& item)
 {
     return std::string(kind_word(item.kind)) + " " + to_utf8(item.name);
-}
-
-int run_list(const Invocation& invocation)
-{
-    const std::optional<DDItemKind> kind = kind_option(invocation);
-    HostSession session(invocation);
-    for (const auto& item : session.host().items())
-        if (!kind || item.kind == *kind) std::cout << kind_and_name(item) << "\n";
-    return 0;
 }
 
 struct Built {
@@ -81,38 +66,52 @@ void end_line(std::string& text)
     if (!text.empty() && text.back() != '\n') text += '\n';
 }
 
-int run_show(const Invocation& invocation)
+struct ItemOptions {
+    std::string name;
+    std::optional<DDItemKind> kind;
+    bool json = false;
+};
+
+int run_list(const CommandLine& line, const ItemOptions& options)
 {
-    const std::optional<DDItemKind> kind = kind_option(invocation);
-    HostSession session(invocation);
-    const auto item = find_item(session.host(), invocation.positionals.at(0), kind);
+    HostSession session(line.component_path());
+    for (const auto& item : session.host().items())
+        if (!options.kind || item.kind == *options.kind) std::cout << kind_and_name(item) << "\n";
+    return 0;
+}
+
+int run_show(const CommandLine& line, const ItemOptions& options)
+{
+    HostSession session(line.component_path());
+    const auto item = find_item(session.host(), options.name, options.kind);
     const Built built = build(session.host(), item);
     if (FAILED(built.status))
         throw Failure("building " + kind_and_name(item) + " failed: " + status_name(built.status));
-    std::string text = invocation.has("--json") ? hostsim::to_json(built.tree) : hostsim::to_text(built.tree);
+    std::string text = options.json ? json_line(json_tree(built.tree)) : hostsim::to_text(built.tree);
     end_line(text);
     std::cout << text;
     return 0;
 }
 
-int run_dump(const Invocation& invocation)
+int run_dump(const CommandLine& line, const ItemOptions& options)
 {
-    const bool json = invocation.has("--json");
-    HostSession session(invocation);
+    HostSession session(line.component_path());
     hostsim::Host& host = session.host();
     const auto items = host.items();
     std::size_t failures = 0;
-    if (json) std::cout << "[";
+    // JSON: one array, an item a line, each printed as it is built.
+    if (options.json) std::cout << "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         const Built built = build(host, item);
         if (FAILED(built.status)) ++failures;
-        if (json) {
-            std::string tree = SUCCEEDED(built.status) ? hostsim::to_json(built.tree) : "null";
-            while (!tree.empty() && tree.back() == '\n') tree.pop_back();
-            std::cout << (i ? ",\n" : "\n") << "{\"kind\": " << quote(kind_word(item.kind))
-                      << ", \"name\": " << quote(item.name) << ", \"status\": " << quote(status_name(built.status))
-                      << ", \"item\": " << tree << "}";
+        if (options.json) {
+            Json entry = Json::object();
+            entry["kind"] = std::string(kind_word(item.kind));
+            entry["name"] = to_utf8(item.name);
+            entry["status"] = status_name(built.status);
+            entry["item"] = SUCCEEDED(built.status) ? json_tree(built.tree) : Json();
+            std::cout << (i ? ",\n" : "\n") << json_line(entry);
         } else {
             std::cout << "== " << kind_and_name(item) << "\n";
             if (FAILED(built.status)) {
@@ -124,54 +123,56 @@ int run_dump(const Invocation& invocation)
             }
         }
     }
-    if (json) std::cout << "\n]\n";
+    if (options.json) std::cout << "\n]\n";
     if (failures == 0) return 0;
     std::cout.flush();
     std::cerr << "ddhost: " << failures << " of " << items.size() << " items failed to build\n";
     return exit_failure;
 }
 
-int run_trace(const Invocation& invocation)
+int run_trace(const CommandLine& line, const ItemOptions& options)
 {
-    const std::optional<DDItemKind> kind = kind_option(invocation);
-    HostSession session(invocation);
+    HostSession session(line.component_path());
     hostsim::Host& host = session.host();
-    const auto item = find_item(host, invocation.positionals.at(0), kind);
+    const auto item = find_item(host, options.name, options.kind);
     host.recorder().clear();
     host.recorder().enable();
     const HRESULT status = host.build(item.name, item.kind);
     host.recorder().disable();
-    for (const std::string& line : host.recorder().lines()) std::cout << line << "\n";
+    for (const std::string& trace_line : host.recorder().lines()) std::cout << trace_line << "\n";
     if (FAILED(status)) throw Failure("building " + kind_and_name(item) + " failed: " + status_name(status));
     return 0;
 }
 
+using Runner = int (*)(const CommandLine&, const ItemOptions&);
+
+// Adds one subcommand whose options live as long as the command line.
+CLI::App& add_command(CommandLine& line, std::string name, std::string_view help, Runner runner,
+                      std::shared_ptr<ItemOptions> options)
+{
+    return line.add(std::move(name), std::string(help), [&line, runner, options] { return runner(line, *options); });
+}
+
 }  // namespace
 
-const Subcommand& list_command()
+void add_catalogue_commands(CommandLine& line)
 {
-    static const Subcommand command{"list", "list [--kind KIND]", list_help, {{"--kind", "KIND"}}, 0, 0, &run_list};
-    return command;
-}
+    auto list = std::make_shared<ItemOptions>();
+    add_kind_option(add_command(line, "list", list_help, &run_list, list), list->kind, std::string(kind_filter_text));
 
-const Subcommand& show_command()
-{
-    static const Subcommand command{
-        "show", "show NAME [--kind KIND] [--json]", show_help, {{"--kind", "KIND"}, {"--json", ""}}, 1, 1, &run_show};
-    return command;
-}
+    auto show = std::make_shared<ItemOptions>();
+    CLI::App& show_command = add_command(line, "show", show_help, &run_show, show);
+    show_command.add_option("NAME", show->name)->required();
+    add_kind_option(show_command, show->kind, std::string(kind_choice_text));
+    show_command.add_flag("--json", show->json, "print the object as JSON (each object's label under \"$\")");
 
-const Subcommand& dump_command()
-{
-    static const Subcommand command{"dump", "dump [--json]", dump_help, {{"--json", ""}}, 0, 0, &run_dump};
-    return command;
-}
+    auto dump = std::make_shared<ItemOptions>();
+    add_command(line, "dump", dump_help, &run_dump, dump).add_flag("--json", dump->json, "print JSON");
 
-const Subcommand& trace_command()
-{
-    static const Subcommand command{"trace",   "trace NAME [--kind KIND]", trace_help, {{"--kind", "KIND"}}, 1, 1,
-                                    &run_trace};
-    return command;
+    auto trace = std::make_shared<ItemOptions>();
+    CLI::App& trace_command = add_command(line, "trace", trace_help, &run_trace, trace);
+    trace_command.add_option("NAME", trace->name)->required();
+    add_kind_option(trace_command, trace->kind, std::string(kind_choice_text));
 }
 
 }  // namespace ddhost

@@ -1,10 +1,11 @@
-// Command-line plumbing shared by the subcommands: what a subcommand accepts,
-// what the parser hands it, and the two kinds of error that end a run.
+// The command line: ddhost's subcommands on the CLI11 parser, the options
+// every subcommand takes, and the two kinds of error that end a run.
 #pragma once
 
-#include <cstddef>
-#include <map>
-#include <optional>
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,45 +27,45 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
-    std::string_view name;        // "--kind"
-    std::string_view value_name;  // "KIND"; empty for a flag
+class CommandLine {
+public:
+    CommandLine();
+    ~CommandLine();
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    // Adds a subcommand; its options and positional arguments go onto the
+    // result. `description` is its help text between the usage line and the
+    // options; `run` does the work once the command line is read.
+    CLI::App& add(std::string name, std::string description, std::function<int()> run);
+
+    // Reads the command line and runs the chosen subcommand, or prints the
+    // help asked for. Returns the exit status; throws UsageError and Failure.
+    int run(int argc, const char* const* argv);
+
+    // The module to load: --component after the subcommand, else before it,
+    // else Pelmora.so beside ddhost.
+    std::string component_path() const;
+
+    // Where a usage error points to: the chosen subcommand's help, once known.
+    std::string help_hint() const;
+
+private:
+    struct Subcommand {
+        CLI::App* app = nullptr;
+        std::string component;
+        CLI::Option* component_option = nullptr;
+        std::function<int()> run;
+    };
+
+    const Subcommand* chosen() const;
+    // The reason for the first argument nobody took, if any.
+    std::string leftover_reason() const;
+
+    CLI::App app_;
+    std::string component_;
+    CLI::Option* component_option_ = nullptr;
+    std::vector<std::unique_ptr<Subcommand>> subcommands_;
 };
-
-struct Invocation {
-    std::vector<std::string> positionals;
-    std::map<std::string, std::string, std::less<>> options;  // flags map to ""
-    std::string component_path;
-
-    bool has(std::string_view option) const { return options.find(option) != options.end(); }
-    std::optional<std::string> value(std::string_view option) const
-    {
-        const auto found = options.find(option);
-        if (found == options.end()) return std::nullopt;
-        return found->second;
-    }
-};
-
-struct Subcommand {
-    std::string_view name;
-    std::string_view synopsis;  // "show NAME [--kind KIND] [--json]"
-    std::string_view help;      // the rest of `ddhost NAME --help`, after the synopsis
-    std::vector<OptionSpec> options;
-    std::size_t min_positionals = 0;
-    std::size_t max_positionals = 0;
-    int (*handler)(const Invocation&) = nullptr;
-};
-
-// Options every subcommand takes besides its own.
-inline constexpr std::string_view component_option = "--component";
-inline constexpr std::string_view help_option = "--help";
-
-// Splits the arguments after the subcommand name into positionals and the
-// subcommand's options ("--opt VALUE" or "--opt=VALUE"; "--" ends options).
-// Throws UsageError. `--help` is reported as the option "--help".
-Invocation parse_arguments(const Subcommand& command, const std::vector<std::string>& arguments);
-
-// The text `ddhost NAME --help` prints.
-std::string help_text(const Subcommand& command);
 
 }  // namespace ddhost

@@ -1,15 +1,12 @@
-// The subcommands, each defined in the file of its group.
+// The subcommands, each added by the file of its group.
 #pragma once
 
 #include "tools/ddhost/cli.h"
 
 namespace ddhost {
 
-const Subcommand& info_command();   // info_command.cpp
-const Subcommand& list_command();   // catalogue_commands.cpp
-const Subcommand& show_command();   // catalogue_commands.cpp
-const Subcommand& dump_command();   // catalogue_commands.cpp
-const Subcommand& trace_command();  // catalogue_commands.cpp
-const Subcommand& run_command();    // run_command.cpp
+void add_info_command(CommandLine& line);        // info_command.cpp
+void add_catalogue_commands(CommandLine& line);  // catalogue_commands.cpp: list, show, dump, trace
+void add_run_command(CommandLine& line);         // run_command.cpp
 
 }  // namespace ddhost

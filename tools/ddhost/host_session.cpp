@@ -4,8 +4,8 @@
 
 namespace ddhost {
 
-HostSession::HostSession(const Invocation& invocation)
-    : component_(invocation.component_path), model_(component_.create_data_model())
+HostSession::HostSession(const std::string& component_path)
+    : component_(component_path), model_(component_.create_data_model())
 {
     host_ = std::make_unique<hostsim::Host>(model_.get());
     for (const hostsim::InitKind kind : hostsim::init_order) {

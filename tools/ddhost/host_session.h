@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "hostsim/hostsim.h"
 #include "tools/ddhost/cli.h"
@@ -13,7 +14,7 @@ namespace ddhost {
 class HostSession {
 public:
     // Throws Failure when the component does not load or an Init operation fails.
-    explicit HostSession(const Invocation& invocation);
+    explicit HostSession(const std::string& component_path);
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -22,10 +23,7 @@ constexpr std::string_view info_help =
     "menu ids 0 to 12 (a null string prints as null, an empty one as \"\"), the version\n"
     "block, the type library and the component's other resources, and the registry\n"
     "entries that DllRegisterServer writes. DllUnregisterServer runs afterwards, so the\n"
-    "registry stand-in is left as it was.\n"
-    "\n"
-    "Options:\n"
-    "  --icons DIR       also write the two icons as DIR/manufacturer.ico and DIR/device.ico\n";
+    "registry stand-in is left as it was.\n";
 
 constexpr int last_std_menu_id = 12;
 constexpr int ext_menu_index = 0;
@@ -228,9 +226,9 @@ void write_icon(const std::filesystem::path& file, IPictureDisp* picture)
     std::cout << "wrote " << file.string() << " (" << size << " bytes)\n";
 }
 
-int run_info(const Invocation& invocation)
+int run_info(const std::string& component_path, const std::string& icon_folder)
 {
-    Component component(invocation.component_path);
+    Component component(component_path);
     std::cout << "Component " << component.path() << "\n";
     {
         const ComPtr<IKernelInformation> info = component.create_kernel_information();
@@ -239,12 +237,12 @@ int run_info(const Invocation& invocation)
         print_type_library(component);
         print_interface_id_resources(component);
         print_registration(component);
-        if (const auto folder = invocation.value("--icons")) {
+        if (!icon_folder.empty()) {
             std::error_code error;
-            std::filesystem::create_directories(*folder, error);
-            if (error) throw Failure("cannot make the folder " + *folder + ": " + error.message());
-            write_icon(std::filesystem::path(*folder) / "manufacturer.ico", icons.manufacturer.get());
-            write_icon(std::filesystem::path(*folder) / "device.ico", icons.device.get());
+            std::filesystem::create_directories(icon_folder, error);
+            if (error) throw Failure("cannot make the folder " + icon_folder + ": " + error.message());
+            write_icon(std::filesystem::path(icon_folder) / "manufacturer.ico", icons.manufacturer.get());
+            write_icon(std::filesystem::path(icon_folder) / "device.ico", icons.device.get());
         }
     }
     return 0;
@@ -252,10 +250,13 @@ int run_info(const Invocation& invocation)
 
 }  // namespace
 
-const Subcommand& info_command()
+void add_info_command(CommandLine& line)
 {
-    static const Subcommand command{"info", "info [--icons DIR]", info_help, {{"--icons", "DIR"}}, 0, 0, &run_info};
-    return command;
+    const auto icon_folder = std::make_shared<std::string>();
+    line.add("info", std::string(info_help),
+             [&line, icon_folder] { return run_info(line.component_path(), *icon_folder); })
+        .add_option("--icons", *icon_folder, "also write the two icons as DIR/manufacturer.ico and DIR/device.ico")
+        ->type_name("DIR");
 }
 
 }  // namespace ddhost

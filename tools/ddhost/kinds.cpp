@@ -23,13 +23,26 @@ std::string kind_word_list()
     return list;
 }
 
-std::optional<DDItemKind> kind_option(const Invocation& invocation)
+std::optional<DDItemKind> kind_of_word(std::string_view word)
 {
-    const std::optional<std::string> word = invocation.value("--kind");
-    if (!word) return std::nullopt;
     for (const KindWord& row : kind_words)
-        if (row.word == *word) return row.kind;
-    throw UsageError("unknown kind '" + *word + "'; the kinds are " + kind_word_list());
+        if (row.word == word) return row.kind;
+    return std::nullopt;
+}
+
+CLI::Option* add_kind_option(CLI::App& command, std::optional<DDItemKind>& kind, std::string description)
+{
+    const CLI::Validator known(
+        [](std::string& word) {
+            return kind_of_word(word) ? std::string()
+                                      : "unknown kind '" + word + "'; the kinds are " + kind_word_list();
+        },
+        "");
+    return command
+        .add_option_function<std::string>(
+            "--kind", [&kind](const std::string& word) { kind = kind_of_word(word); }, std::move(description))
+        ->type_name("KIND")
+        ->check(known);
 }
 
 hostsim::Host::Registered find_item(const hostsim::Host& host, std::string_view name, std::optional<DDItemKind> kind)

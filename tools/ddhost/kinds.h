@@ -33,8 +33,10 @@ inline constexpr std::array<KindWord, 10> kind_words{{
 std::string_view kind_word(DDItemKind kind);
 // "variable, command, ..." for messages and help.
 std::string kind_word_list();
-// The value of --kind, if given; throws UsageError for a word that names no kind.
-std::optional<DDItemKind> kind_option(const Invocation& invocation);
+// The kind a word names, if any.
+std::optional<DDItemKind> kind_of_word(std::string_view word);
+// Adds --kind KIND to a subcommand: a word that names no kind is a usage error.
+CLI::Option* add_kind_option(CLI::App& command, std::optional<DDItemKind>& kind, std::string description);
 
 // The registered item with this name (and kind, when given). Throws Failure
 // for a name no item has, and UsageError when the name is ambiguous.

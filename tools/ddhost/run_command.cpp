@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -49,10 +51,7 @@ constexpr std::string_view run_help =
     "                         A command's exchanges take its replies in order, the last\n"
     "                         repeats\n"
     "  Values: 12 (I4), 4.5 or 1e3 (R8), True/False (BOOL), \"text\" (BSTR; escapes \\\" \\\\ \\n\n"
-    "  \\r \\t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5, BOOL:True, BSTR:\"x\".\n"
-    "\n"
-    "Options:\n"
-    "  --script FILE     read the script from FILE instead of standard input\n";
+    "  \\r \\t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5, BOOL:True, BSTR:\"x\".\n";
 
 // The user at the terminal: shows the prompt, reads an answer in the
 // script's answer words, asks again until it reads one.
@@ -86,11 +85,11 @@ std::string read_script_text(std::istream& in, const std::string& source)
     throw Failure("cannot read the script " + source);
 }
 
-hostsim::Script load_script(const Invocation& invocation)
+hostsim::Script load_script(const std::optional<std::string>& file)
 {
     std::string source = "<stdin>";
     std::string text;
-    if (const auto file = invocation.value("--script")) {
+    if (file) {
         source = *file;
         std::ifstream in(*file, std::ios::binary);
         if (!in) throw Failure("cannot read the script " + *file + ": " + std::strerror(errno));
@@ -161,12 +160,17 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     for (const auto& error : run.protocol_errors) std::cout << "  " << error << "\n";
 }
 
-int run_method(const Invocation& invocation)
+struct RunOptions {
+    std::string method;
+    std::optional<std::string> script;
+};
+
+int run_method(const CommandLine& line, const RunOptions& options)
 {
-    const hostsim::Script script = load_script(invocation);
-    HostSession session(invocation);
+    const hostsim::Script script = load_script(options.script);
+    HostSession session(line.component_path());
     hostsim::Host& host = session.host();
-    const auto method = find_item(host, invocation.positionals.at(0), DDItemKind::Method);
+    const auto method = find_item(host, options.method, DDItemKind::Method);
     host.clear_messages();
     std::cout << "method " << to_utf8(method.name) << "\n";
     const hostsim::MethodRun run = host.run_method(method.name, script);
@@ -178,11 +182,16 @@ int run_method(const Invocation& invocation)
 
 }  // namespace
 
-const Subcommand& run_command()
+void add_run_command(CommandLine& line)
 {
-    static const Subcommand command{"run",      "run METHOD [--script FILE]", run_help, {{"--script", "FILE"}}, 1, 1,
-                                    &run_method};
-    return command;
+    const auto options = std::make_shared<RunOptions>();
+    CLI::App& command = line.add("run", std::string(run_help), [&line, options] { return run_method(line, *options); });
+    command.add_option("METHOD", options->method)->required();
+    command
+        .add_option_function<std::string>(
+            "--script", [options](const std::string& file) { options->script = file; },
+            "read the script from FILE instead of standard input")
+        ->type_name("FILE");
 }
 
 }  // namespace ddhost
