@@ -1,13 +1,14 @@
-// The least host that registration and name dispatch need, for benchmarks:
-// every call accepts what it is given and drops it, so what is timed is the
-// component (and the platform's object creation), not the host.
+// The least host that registration, name dispatch and builds need, for
+// benchmarks: every call accepts what it is given and drops it, so what is
+// timed is the component (and the platform's object creation), not the host.
 //
-// While a Host lives, the reference class and the ten item classes are
-// registered with the platform. Their objects store nothing; every item's
-// get_Item gives the one shared item view. The item table and the two
-// reference lists only count what they are given. Anything a host would have
-// to look up or make (resolutions, the message log, method contexts, types)
-// fails with E_NOTIMPL.
+// While a Host lives, the 36 host classes are registered with the platform;
+// their objects store nothing. Every getter and resolution hands out one
+// shared object of its kind (a variable's type, a command's transactions,
+// the item view, the resolved variable, ...), every list is empty when walked,
+// and every value read is empty. The item table and the two reference lists
+// only count what they are given. Method contexts are not given: bodies do
+// not run here. Objects the component keeps must not outlive the Host.
 #pragma once
 
 #include <cstdint>
