@@ -200,10 +200,12 @@ TEST_F(Ddhost, EverySubcommandHasItsHelp)
         {"list", "list [--kind KIND]",
          "  --kind KIND       only the items of one kind: variable, command, menu, edit-display,\n"
          "                    method, unit-relation"},
-        {"show", "show NAME [--kind KIND] [--json]", "  --json            print the object as JSON"},
-        {"dump", "dump [--json]", "  --json            print JSON\n"},
-        {"trace", "trace NAME [--kind KIND]", "  --kind KIND       the kind of the item"},
-        {"run", "run METHOD [--script FILE]", "  --script FILE     read the script from FILE"},
+        {"show", "show NAME [--kind KIND] [--json] [--set VARIABLE=VALUE]...",
+         "  --json            print the object as JSON"},
+        {"dump", "dump [--json] [--set VARIABLE=VALUE]...", "  --json            print JSON\n"},
+        {"trace", "trace NAME [--kind KIND] [--set VARIABLE=VALUE]...", "  --kind KIND       the kind of the item"},
+        {"run", "run METHOD [--script FILE] [--set VARIABLE=VALUE]... [--trace]",
+         "  --script FILE     read the script from FILE"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(overview.out.find("  ddhost " + c.synopsis + "\n"), std::string::npos) << overview.out;
@@ -275,6 +277,67 @@ TEST_F(Ddhost, TraceListsTheCallsOfOneBuild)
     for (const std::string& line : lines)
         if (line.find(".Enumeration(") != std::string::npos && line.find(" set ") != std::string::npos) ++entries;
     EXPECT_EQ(entries, 174u);
+}
+
+TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
+{
+    // dynamic_variables takes its third element from tertiary_variable_code's current value.
+    const struct {
+        std::string value;
+        std::string collection;
+    } cases[] = {{"2", "gross_total"}, {"I2:3", "net_total"}, {"4", "reverse_total"}};
+    for (const auto& c : cases) {
+        const Outcome shown = run({"show", "dynamic_variables", "--set", "fourth_variable_code=5", "--set",
+                                   "tertiary_variable_code=" + c.value});
+        ASSERT_EQ(shown.exit_code, 0) << shown.err;
+        const std::size_t third = shown.out.find("    [2]: "), fourth = shown.out.find("    [3]: ");
+        const std::size_t reference = shown.out.find("Collection \"" + c.collection + "\"", third);
+        EXPECT_LT(reference, fourth) << c.value << "\n" << shown.out;
+    }
+    const Outcome traced = run({"trace", "dynamic_variables", "--set", "tertiary_variable_code=4"});
+    ASSERT_EQ(traced.exit_code, 0) << traced.err;
+    EXPECT_NE(traced.out.find("\"reverse_total\""), std::string::npos) << traced.out;
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } wrong[] = {
+        {{"show", "units_code", "--set", "root_menu=1"}, "--set: no variable is named \"root_menu\""},
+        {{"dump", "--set", "units_code=4.5.6"}, "bad value '4.5.6'"},
+        {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not 'units_code'"},
+        {{"run", "auto_zero", "--set", "9x=1"}, "'9x' is no variable name"},
+        {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
+    };
+    for (const auto& c : wrong) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exit_code, 2) << c.message << ": " << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Try 'ddhost " + c.arguments.front() + " --help'."), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Ddhost, RunTraceAddsEveryHostCallOfTheRun)
+{
+    const fs::path script =
+        file("auto_zero.script", "answer confirm\ndevice 43 rc=0\ndevice 48 rc=8\ndevice 48 rc=0\nanswer confirm\n");
+    const std::vector<std::string> arguments = {"run",      "auto_zero",    "--set", "coil_drive_frequency=I2:1",
+                                                "--script", script.string()};
+    const Outcome plain = run(arguments);
+    std::vector<std::string> with_trace = arguments;
+    with_trace.push_back("--trace");
+    const Outcome traced = run(with_trace);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    ASSERT_EQ(traced.exit_code, 0) << traced.err;
+
+    // The run's report is unchanged; the calls follow it, one a line.
+    ASSERT_EQ(traced.out.rfind(plain.out + "trace:\n", 0), 0u) << traced.out;
+    const std::string calls = traced.out.substr(plain.out.size() + 7);
+    for (const char* expected : {"  new DDCharArray#", "  ComponentModel.MethodContext call DDItem#",
+                                 ".IntegerValue call \"coil_drive_frequency\" -> 1\n", ".SetLocals call ",
+                                 ".Acknowledge call ", ".Send call 43, DDCharArray#", ".GetMoreStatus call "})
+        EXPECT_NE(calls.find(expected), std::string::npos) << expected << "\n" << calls;
+    std::istringstream lines(calls);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
 }
 
 TEST_F(Ddhost, RunTakesItsScriptFromStandardInput)

@@ -10,6 +10,7 @@
 #include "tools/ddhost/json_tree.h"
 #include "tools/ddhost/kinds.h"
 #include "tools/ddhost/text.h"
+#include "tools/ddhost/values_option.h"
 
 namespace ddhost {
 
@@ -70,6 +71,7 @@ struct ItemOptions {
     std::string name;
     std::optional<DDItemKind> kind;
     bool json = false;
+    CurrentValues values;
 };
 
 int run_list(const CommandLine& line, const ItemOptions& options)
@@ -83,6 +85,7 @@ int run_list(const CommandLine& line, const ItemOptions& options)
 int run_show(const CommandLine& line, const ItemOptions& options)
 {
     HostSession session(line.component_path());
+    give_values(session.host(), options.values);
     const auto item = find_item(session.host(), options.name, options.kind);
     const Built built = build(session.host(), item);
     if (FAILED(built.status))
@@ -96,6 +99,7 @@ int run_show(const CommandLine& line, const ItemOptions& options)
 int run_dump(const CommandLine& line, const ItemOptions& options)
 {
     HostSession session(line.component_path());
+    give_values(session.host(), options.values);
     hostsim::Host& host = session.host();
     const auto items = host.items();
     std::size_t failures = 0;
@@ -133,6 +137,7 @@ int run_dump(const CommandLine& line, const ItemOptions& options)
 int run_trace(const CommandLine& line, const ItemOptions& options)
 {
     HostSession session(line.component_path());
+    give_values(session.host(), options.values);
     hostsim::Host& host = session.host();
     const auto item = find_item(host, options.name, options.kind);
     host.recorder().clear();
@@ -165,14 +170,18 @@ void add_catalogue_commands(CommandLine& line)
     show_command.add_option("NAME", show->name)->required();
     add_kind_option(show_command, show->kind, std::string(kind_choice_text));
     show_command.add_flag("--json", show->json, "print the object as JSON (each object's label under \"$\")");
+    add_values_option(show_command, show->values, "the build");
 
     auto dump = std::make_shared<ItemOptions>();
-    add_command(line, "dump", dump_help, &run_dump, dump).add_flag("--json", dump->json, "print JSON");
+    CLI::App& dump_command = add_command(line, "dump", dump_help, &run_dump, dump);
+    dump_command.add_flag("--json", dump->json, "print JSON");
+    add_values_option(dump_command, dump->values, "the builds");
 
     auto trace = std::make_shared<ItemOptions>();
     CLI::App& trace_command = add_command(line, "trace", trace_help, &run_trace, trace);
     trace_command.add_option("NAME", trace->name)->required();
     add_kind_option(trace_command, trace->kind, std::string(kind_choice_text));
+    add_values_option(trace_command, trace->values, "the build");
 }
 
 }  // namespace ddhost

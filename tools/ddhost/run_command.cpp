@@ -17,6 +17,7 @@
 #include "tools/ddhost/kinds.h"
 #include "tools/ddhost/script.h"
 #include "tools/ddhost/text.h"
+#include "tools/ddhost/values_option.h"
 
 namespace ddhost {
 
@@ -30,7 +31,7 @@ constexpr std::string_view run_help =
     "is typed after it (confirm, choose N, enter [VALUE], cancel; an empty line confirms,\n"
     "end of input cancels), and the device answers every command with response code 0.\n"
     "Prints each prompt with the answer it took, each device exchange, the settings the\n"
-    "body made, the message log, and the run's outcome.\n"
+    "body made, the message log, and the run's outcome; with --trace also every host call.\n"
     "\n"
     "Script, one statement a line:\n"
     "  # a comment (also after a statement); blank lines are skipped\n"
@@ -163,6 +164,8 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
 struct RunOptions {
     std::string method;
     std::optional<std::string> script;
+    CurrentValues values;
+    bool trace = false;
 };
 
 int run_method(const CommandLine& line, const RunOptions& options)
@@ -170,11 +173,20 @@ int run_method(const CommandLine& line, const RunOptions& options)
     const hostsim::Script script = load_script(options.script);
     HostSession session(line.component_path());
     hostsim::Host& host = session.host();
+    give_values(host, options.values);
     const auto method = find_item(host, options.method, DDItemKind::Method);
     host.clear_messages();
     std::cout << "method " << to_utf8(method.name) << "\n";
+    host.recorder().clear();
+    host.recorder().enable(options.trace);
     const hostsim::MethodRun run = host.run_method(method.name, script);
+    host.recorder().disable();
     print_run(run, host.messages());
+    if (options.trace) {
+        const std::vector<std::string> calls = host.recorder().lines();
+        std::cout << "trace" << (calls.empty() ? " none" : ":") << "\n";
+        for (const std::string& call : calls) std::cout << "  " << call << "\n";
+    }
     if (FAILED(run.status))
         throw Failure("the body of " + to_utf8(method.name) + " failed: " + status_name(run.status));
     return 0;
@@ -192,6 +204,11 @@ void add_run_command(CommandLine& line)
             "--script", [options](const std::string& file) { options->script = file; },
             "read the script from FILE instead of standard input")
         ->type_name("FILE");
+    add_values_option(command, options->values, "the run");
+    command.add_flag("--trace", options->trace,
+                     "after the run, print every call the component made on host objects during it,\n"
+                     "one a line as trace prints them: services, character arrays, collections,\n"
+                     "and the bodies of the abort methods");
 }
 
 }  // namespace ddhost
