@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/commands/command_snapshot.h"
 #include "tests/support/component_fixture.h"
 #include "tests/variables/host_snapshot.h"
 
@@ -146,23 +147,6 @@ std::u16string expected_text(int number, int code)
 
 class FlowmeterCommands : public ComponentTest {
 protected:
-    // What an item of a data-item list stands for: a variable's name, or "#value" for a constant byte.
-    static std::string item_name(const hostsim::Node& item)
-    {
-        if (text(item, {"ItemType"}) == "0") return "#" + text(item, {"Constant"});
-        const std::string reference = text(item, {"Reference"});
-        const std::size_t quote = reference.find('"');
-        return quote == std::string::npos ? reference : reference.substr(quote + 1, reference.size() - quote - 2);
-    }
-
-    static std::vector<std::string> item_names(const hostsim::Node* list)
-    {
-        std::vector<std::string> names;
-        if (list)
-            for (const auto& [position, item] : list->members) names.push_back(item_name(item));
-        return names;
-    }
-
     // Bytes on the wire: one per constant, else as the variable's type gives it.
     int wire_bytes(const std::vector<std::string>& names)
     {
@@ -207,8 +191,8 @@ TEST_F(FlowmeterCommands, EachIsBuiltAsItsSummaryGivesIt)
         const hostsim::Node& transaction = transactions->members[0].second;
         EXPECT_EQ(text(transaction, {"Number"}), "0");
         ASSERT_TRUE(member(transaction, "Request")) << "the request list is set even when empty";
-        const std::vector<std::string> request = item_names(member(transaction, "Request"));
-        std::vector<std::string> reply = item_names(member(transaction, "Reply"));
+        const std::vector<std::string> request = item_summaries(member(transaction, "Request"));
+        std::vector<std::string> reply = item_summaries(member(transaction, "Reply"));
         ASSERT_GE(reply.size(), 2u);
         EXPECT_EQ(reply[0], "response_code");
         EXPECT_EQ(reply[1], "device_status");
@@ -241,12 +225,13 @@ TEST_F(FlowmeterCommands, EachIsBuiltAsItsSummaryGivesIt)
     EXPECT_EQ(commands, 2);
 }
 
-// The commands whose data carry constant bytes, item by item in wire order.
+// The commands whose data carry constant bytes, item by item in wire order; a
+// constant carrying a reference or a mask would read "#250 +Mask".
 TEST_F(FlowmeterCommands, ConstantBytesStandInTheirPlaceAsSixteenBitValues)
 {
     const std::vector<std::string> static_data = {"vtl_flow_flange_type",
                                                   "vtl_flow_flange_material",
-                                                  "#I2:250",
+                                                  "#250",
                                                   "vtl_flow_meter_installation",
                                                   "liner_material",
                                                   "electrode_type",
@@ -259,22 +244,17 @@ TEST_F(FlowmeterCommands, ConstantBytesStandInTheirPlaceAsSixteenBitValues)
         {u"flow_read_static_data_material", {}, static_data},
         {u"flow_write_static_data_material", static_data, static_data},
         {u"read_parameter_by_index",
-         {"final_assembly_number", "#I2:103"},
-         {"final_assembly_number", "#I2:103", "dio_available", "#I2:0", "#I2:0", "#I2:0"}},
+         {"final_assembly_number", "#103"},
+         {"final_assembly_number", "#103", "dio_available", "#0", "#0", "#0"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(component.build(c.name, DDItemKind::Command), S_OK);
         const hostsim::Node command = component.snapshot(c.name, DDItemKind::Command);
         const hostsim::Node* transaction = member(command, {"Transactions", "[0]"});
         ASSERT_TRUE(transaction);
-        EXPECT_EQ(item_names(member(*transaction, "Request")), c.request);
-        std::vector<std::string> reply = item_names(member(*transaction, "Reply"));
+        EXPECT_EQ(item_summaries(member(*transaction, "Request")), c.request);
+        std::vector<std::string> reply = item_summaries(member(*transaction, "Reply"));
         EXPECT_EQ(std::vector(reply.begin() + 2, reply.end()), c.reply_data);
-        for (const auto& [position, item] : member(*transaction, "Reply")->members) {
-            if (text(item, {"ItemType"}) != "0") continue;
-            EXPECT_EQ(text(item, {"Reference"}), std::string(absent));
-            EXPECT_EQ(text(item, {"Mask"}), std::string(absent));
-        }
     }
 }
 
