@@ -98,7 +98,13 @@ Answer Session::next(std::string_view service, std::u16string_view prompt, std::
 {
     if (script.user) return script.user(service, prompt, options);
     if (next_answer < script.answers.size()) return script.answers[next_answer++];
-    return script.cancel_when_out_of_answers ? Answer::cancel() : Answer::confirm();
+    if (script.cancel_when_out_of_answers) return Answer::cancel();
+    if (default_answers == default_answer_limit) {
+        run.user_gave_up = true;
+        return Answer::cancel();
+    }
+    ++default_answers;
+    return Answer::confirm();
 }
 
 Reply Session::reply_for(LONG command)
@@ -149,6 +155,7 @@ ExchangeResult HostState::exchange(LONG number)
                 session->run.protocol_errors.push_back("reply names no variable " + to_utf8(name));
         }
     }
+    exchange.answered = result.answered;
     exchange.response_code = result.answered ? result.reply.response_code : BYTE(0);
     session->run.exchanges.push_back(std::move(exchange));
     return result;
@@ -172,6 +179,16 @@ void MethodContext::mark_aborted()
 void MethodContext::note(std::string error)
 {
     if (HostState* s = state()) s->session->run.protocol_errors.push_back(std::move(error));
+}
+
+void MethodContext::no_answer(LONG command)
+{
+    HostState* s = state();
+    if (!s || no_device_action_ == 0) return;
+    s->session->run.shown.push_back(MethodRun::Shown{
+        "Host", u"No answer from the device to command " + to_utf16(std::to_string(command)) + u". Method aborted.",
+        u""});
+    mark_aborted();
 }
 
 HRESULT MethodContext::get_Aborted(VARIANT_BOOL* result)
@@ -231,7 +248,9 @@ HRESULT MethodContext::SetDeviceStatusAction(BYTE* Mask, LONG* Action)
 HRESULT MethodContext::SetNoDeviceAction(LONG* Action)
 {
     if (!Action) return E_POINTER;
-    return store_setting("SetNoDeviceAction", {*Action});
+    const HRESULT hr = store_setting("SetNoDeviceAction", {*Action});
+    if (SUCCEEDED(hr)) no_device_action_ = *Action;
+    return hr;
 }
 
 HRESULT MethodContext::SetNumberOfRetries(LONG* Count)
@@ -658,6 +677,8 @@ HRESULT MethodContext::Send(LONG* Command, IDDCharArray** Status, LONG* result)
     if (FAILED(exchange.status)) return call.end(exchange.status);
     if (exchange.answered) {
         if (const HRESULT hr = put_byte(*Status, 0, exchange.reply.response_code); FAILED(hr)) return call.end(hr);
+    } else {
+        no_answer(*Command);
     }
     *result = exchange.answered ? 0 : 1;
     return call.end(S_OK, int_arg(*result));
@@ -672,6 +693,7 @@ HRESULT MethodContext::SendCommand(LONG* Command, LONG* result)
     if (!s) return call.end(E_UNEXPECTED);
     const ExchangeResult exchange = s->exchange(*Command);
     if (FAILED(exchange.status)) return call.end(exchange.status);
+    if (!exchange.answered) no_answer(*Command);
     *result = exchange.answered ? 0 : 1;
     return call.end(S_OK, int_arg(*result));
 }
@@ -694,6 +716,8 @@ HRESULT MethodContext::GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreS
             hr = put_byte(*MoreStatus, i, exchange.reply.more_status[i]);
         if (FAILED(hr)) return call.end(hr);
         *result = 0;
+    } else {
+        no_answer(read_additional_status);
     }
     return call.end(S_OK, int_arg(*result));
 }

@@ -170,12 +170,17 @@ struct Reply {
     std::vector<std::pair<std::u16string, platform::Variant>> values;
 };
 
+// A scripted user who answers by default when the answers run out gives up
+// after this many default answers in one run: the next prompt is cancelled.
+// A loop test or a trim goes on for as long as its user does; a script must end.
+inline constexpr std::size_t default_answer_limit = 100;
+
 struct Script {
     std::vector<Answer> answers;  // taken in order by the prompting services
     // When set, the user is asked at each prompting service instead: the
     // service, the prompt as shown (placeholders expanded) and the options.
     std::function<Answer(std::string_view service, std::u16string_view prompt, std::u16string_view options)> user;
-    bool cancel_when_out_of_answers = true;  // else confirm, choose 0, enter nothing
+    bool cancel_when_out_of_answers = true;  // else confirm, choose 0, enter nothing, up to default_answer_limit
     // Per command number; each exchange takes the next reply, the last repeats. A command without
     // replies answers response code 0; a number the description lacks can be sent only when scripted.
     std::map<LONG, std::vector<Reply>> device;
@@ -193,7 +198,8 @@ struct MethodRun {
     };
     struct Exchange {
         LONG command = 0;
-        BYTE response_code = 0;
+        bool answered = true;    // false: the device stayed silent, and no response code came
+        BYTE response_code = 0;  // 0 when nothing was answered
         // The request as built from the current values: variable names (constants as "#<value>") and values.
         std::vector<std::pair<std::u16string, platform::Variant>> request;
     };
@@ -208,10 +214,13 @@ struct MethodRun {
     HRESULT status = S_OK;                 // what ExecuteMethodBody returned
     std::vector<std::u16string> contexts;  // the names MethodContext was asked for, in order
     bool aborted = false;                  // any context of the run was aborted
-    std::vector<Shown> shown;
+    std::vector<Shown> shown;              // the host's own notices under the service "Host"
     std::vector<Exchange> exchanges;
     Settings settings;
     std::vector<std::string> protocol_errors;  // e.g. a prompt without SetLocals before it
+    // The scripted user answered default_answer_limit prompts by default and
+    // then cancelled, so that a method the user drives ends.
+    bool user_gave_up = false;
 };
 
 // ---- the host -----------------------------------------------------------------------------

@@ -62,6 +62,7 @@ public:
 struct Session {
     Script script;
     std::size_t next_answer = 0;
+    std::size_t default_answers = 0;
     std::map<LONG, std::size_t> replies_taken;
     MethodRun run;
 
@@ -120,10 +121,14 @@ private:
     std::u16string shown_value(Variable& variable) const;
     void mark_aborted();
     void note(std::string error);
+    // A command the device did not answer. Unless the method has left that to
+    // itself with SetNoDeviceAction(0), the host tells the user and aborts the method.
+    void no_answer(LONG command);
 
     ComPtr<IDDItem> obj_;
     std::u16string name_;
-    ComPtr<INameKeyedCollection> locals_;  // from SetLocals until the next prompt ends
+    ComPtr<INameKeyedCollection> locals_;   // from SetLocals until the next prompt ends
+    std::optional<LONG> no_device_action_;  // as the method last set it
 };
 
 // What a command exchange did.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -338,6 +339,37 @@ TEST_F(Ddhost, RunTraceAddsEveryHostCallOfTheRun)
         EXPECT_NE(calls.find(expected), std::string::npos) << expected << "\n" << calls;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+}
+
+// The report says what did not happen: an exchange the device left
+// unanswered, and a scripted user who gave up. A message the run wrote again
+// and again is listed once, with its count.
+TEST_F(Ddhost, RunReportTellsWhatDidNotHappen)
+{
+    const Outcome silent = run({"run", "ResetTotalizer"}, "answer choose 0\ndevice 146 silent\n");
+    ASSERT_EQ(silent.exit_code, 0) << silent.err;
+    for (const char* expected :
+         {"\naborted yes\n", "\n  Host \"No answer from the device to command 146. Method aborted.\"\n",
+          "\n  command 146 no answer request total_control=I4:4\n"})
+        EXPECT_NE(silent.out.find(expected), std::string::npos) << expected << "\n" << silent.out;
+    EXPECT_EQ(silent.out.find("rc="), std::string::npos) << silent.out;
+
+    const Outcome endless = run({"run", "loop_test"}, "out-of-answers default\n");
+    ASSERT_EQ(endless.exit_code, 0) << endless.err;
+    EXPECT_NE(endless.out.find("\naborted yes\nthe script's user gave up after 100 default answers\n"),
+              std::string::npos)
+        << endless.out;
+    const std::vector<std::string> lines = endless.lines();
+    const auto messages = std::find(lines.begin(), lines.end(), "messages:");
+    ASSERT_NE(messages, lines.end());
+    std::vector<std::string> listed;
+    for (auto line = messages + 1; line != lines.end() && line->starts_with("  "); ++line) listed.push_back(*line);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_TRUE(listed[0].starts_with("  \"K419E0201.ddl:1215, 31: reference evaluates to Nothing\" (")) << listed[0];
+    EXPECT_TRUE(listed[0].ends_with(" times)")) << listed[0];
+    std::vector<std::string> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a message listed twice";
 }
 
 TEST_F(Ddhost, RunTakesItsScriptFromStandardInput)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/collection.h"
 #include "tests/hostsim/fake_model.h"
@@ -314,6 +316,8 @@ TEST_F(MethodRuns, CommandsGoToTheScriptedDeviceByNumber)
     LONG first_read = -1, second_read = -1;
     HRESULT unknown = S_OK;
     const hostsim::MethodRun result = run(script, [&](IDDMethodContext* context) {
+        LONG zero = 0;
+        ASSERT_EQ(context->SetNoDeviceAction(&zero), S_OK);  // the body reads a missing answer itself
         ComPtr<IDDCharArray> status = create<IDDCharArray>(CLSID_DDCharArray);
         ComPtr<IDDCharArray> more_status = create<IDDCharArray>(CLSID_DDCharArray);
         LONG three = 3, twenty_five = 25, command = 3, r = 0;
@@ -331,7 +335,6 @@ TEST_F(MethodRuns, CommandsGoToTheScriptedDeviceByNumber)
             more_bytes.push_back(b);
         }
         ASSERT_EQ(context->GetMoreStatus(&s, &m, &second_read), S_OK);
-        LONG zero = 0;
         BYTE b = 0;
         status->GetByte(&zero, &b);
         status_bytes.push_back(b);
@@ -354,10 +357,115 @@ TEST_F(MethodRuns, CommandsGoToTheScriptedDeviceByNumber)
     EXPECT_NE(second_read, 0);
     EXPECT_EQ(more_bytes, (std::vector<BYTE>{1, 2, 3, 4, 5}));
     EXPECT_EQ(status_bytes, std::vector<BYTE>{0}) << "the silent exchange left the status as it was";
+    EXPECT_TRUE(result.exchanges[0].answered);
+    EXPECT_FALSE(result.exchanges[2].answered);
+    EXPECT_FALSE(result.aborted) << "the body took the missing answer itself";
     ASSERT_EQ(result.shown.size(), 2u);
     EXPECT_EQ(result.shown[0].text, u"Busy");
     EXPECT_EQ(result.shown[1].text, u"Coil open");
     EXPECT_EQ(unknown, E_INVALIDARG);
+}
+
+// A device that does not answer: the host tells the user and aborts the
+// method, unless the method has set SetNoDeviceAction(0) and reads the
+// missing answer itself. The service's result says nothing came either way.
+TEST_F(MethodRuns, ASilentDeviceAbortsTheMethodUnlessItTakesTheMissingAnswerItself)
+{
+    enum class Service { Send, SendCommand, GetMoreStatus };
+    struct Case {
+        Service service;
+        std::optional<LONG> no_device_action;
+        bool aborted;
+    };
+    const Case cases[] = {
+        {Service::Send, std::nullopt, true},
+        {Service::SendCommand, std::nullopt, true},
+        {Service::GetMoreStatus, std::nullopt, true},
+        {Service::Send, 1, true},
+        {Service::Send, 0, false},
+        {Service::SendCommand, 0, false},
+        {Service::GetMoreStatus, 0, false},
+    };
+    for (const Case& c : cases) {
+        const LONG command = c.service == Service::GetMoreStatus ? 48 : 3;
+        SCOPED_TRACE(testing::Message() << "command " << command << " action "
+                                        << (c.no_device_action ? std::to_string(*c.no_device_action) : "unset"));
+        hostsim::Script script;
+        hostsim::Reply silent;
+        silent.no_answer = true;
+        script.device[command] = {silent};
+        LONG result_of_service = 0;
+        VARIANT_BOOL aborted = VARIANT_FALSE;
+        const hostsim::MethodRun result = run(script, [&](IDDMethodContext* context) {
+            if (c.no_device_action) {
+                LONG action = *c.no_device_action;
+                ASSERT_EQ(context->SetNoDeviceAction(&action), S_OK);
+            }
+            ComPtr<IDDCharArray> status = create<IDDCharArray>(CLSID_DDCharArray);
+            ComPtr<IDDCharArray> more_status = create<IDDCharArray>(CLSID_DDCharArray);
+            LONG three = 3, twenty_five = 25, number = command;
+            status->SetSize(&three);
+            more_status->SetSize(&twenty_five);
+            IDDCharArray* s = status.get();
+            IDDCharArray* m = more_status.get();
+            switch (c.service) {
+                case Service::Send:
+                    ASSERT_EQ(context->Send(&number, &s, &result_of_service), S_OK);
+                    break;
+                case Service::SendCommand:
+                    ASSERT_EQ(context->SendCommand(&number, &result_of_service), S_OK);
+                    break;
+                case Service::GetMoreStatus:
+                    ASSERT_EQ(context->GetMoreStatus(&s, &m, &result_of_service), S_OK);
+                    break;
+            }
+            ASSERT_EQ(context->get_Aborted(&aborted), S_OK);
+        });
+        ASSERT_EQ(result.status, S_OK);
+        EXPECT_NE(result_of_service, 0);
+        EXPECT_EQ(aborted == VARIANT_TRUE, c.aborted);
+        EXPECT_EQ(result.aborted, c.aborted);
+        ASSERT_EQ(result.exchanges.size(), 1u);
+        EXPECT_FALSE(result.exchanges[0].answered);
+        if (c.aborted) {
+            ASSERT_EQ(result.shown.size(), 1u);
+            EXPECT_EQ(result.shown[0].service, "Host");
+            EXPECT_EQ(result.shown[0].text, u"No answer from the device to command " +
+                                                to_utf16(std::to_string(command)) + u". Method aborted.");
+            EXPECT_FALSE(result.shown[0].answer.has_value());
+        } else {
+            EXPECT_TRUE(result.shown.empty());
+        }
+    }
+}
+
+// A scripted user who answers by default once the answers run out gives up
+// after a fixed number of default answers; the answers the script gives do
+// not count.
+TEST_F(MethodRuns, AScriptedUserGivesUpAfterTheDefaultAnswerLimit)
+{
+    hostsim::Script script;
+    script.cancel_when_out_of_answers = false;
+    script.answers = {Answer::choose(1), Answer::confirm(), Answer::confirm()};
+    std::size_t prompts = 0;
+    const hostsim::MethodRun result = run(script, [&](IDDMethodContext* context) {
+        platform::Variant no_ids{SHORT{0}};
+        platform::Bstr again(u"Again?");
+        VARIANT_BOOL aborted = VARIANT_FALSE;
+        LONG r = 0;
+        while (aborted == VARIANT_FALSE && prompts < 10 * hostsim::default_answer_limit) {
+            ASSERT_EQ(set_locals(context, {}), S_OK);
+            ASSERT_EQ(context->Acknowledge(again.ref(), &no_ids, &r), S_OK);
+            ++prompts;
+            ASSERT_EQ(context->get_Aborted(&aborted), S_OK);
+        }
+    });
+    ASSERT_EQ(result.status, S_OK);
+    EXPECT_EQ(prompts, script.answers.size() + hostsim::default_answer_limit + 1);
+    EXPECT_TRUE(result.user_gave_up);
+    EXPECT_TRUE(result.aborted);
+    ASSERT_TRUE(result.shown.back().answer.has_value());
+    EXPECT_EQ(result.shown.back().answer->kind, Answer::Kind::Cancel);
 }
 
 TEST_F(MethodRuns, ValuesDictionaryTextsAndTheNameOfNothing)

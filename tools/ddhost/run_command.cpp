@@ -11,6 +11,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "tools/ddhost/commands.h"
 #include "tools/ddhost/host_session.h"
@@ -37,7 +40,8 @@ constexpr std::string_view run_help =
     "  # a comment (also after a statement); blank lines are skipped\n"
     "  language de            language of dictionary texts: en (default), fr, de or kt\n"
     "  out-of-answers cancel  when the answers run out: cancel (default), or default\n"
-    "                         (confirm, choose option 0, enter nothing)\n"
+    "                         (confirm, choose option 0, enter nothing); after 100\n"
+    "                         default answers the user gives up and cancels\n"
     "  answer confirm         the prompts (Acknowledge, SelectFromList, GetDevVarValue,\n"
     "  answer choose 2        GetLocalVarValue) take the answers in order; choose takes\n"
     "  answer enter 4.5       the 0-based option, enter the value entered (nothing after\n"
@@ -48,11 +52,15 @@ constexpr std::string_view run_help =
     "  device 48 silent\n"
     "                         one reply to a command: response code (default 0), for\n"
     "                         command 48 the five status bytes in hexadecimal, and values\n"
-    "                         stored into named variables; or silent: no answer at all.\n"
+    "                         stored into named variables; or silent: no answer at all,\n"
+    "                         and unless the method has set SetNoDeviceAction(0), the\n"
+    "                         host says so and aborts the method.\n"
     "                         A command's exchanges take its replies in order, the last\n"
     "                         repeats\n"
     "  Values: 12 (I4), 4.5 or 1e3 (R8), True/False (BOOL), \"text\" (BSTR; escapes \\\" \\\\ \\n\n"
     "  \\r \\t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5, BOOL:True, BSTR:\"x\".\n";
+
+static_assert(hostsim::default_answer_limit == 100, "the help above names the limit of default answers");
 
 // The user at the terminal: shows the prompt, reads an answer in the
 // script's answer words, asks again until it reads one.
@@ -123,6 +131,23 @@ std::string answer_text(const hostsim::Answer& answer)
     return "?";
 }
 
+// Each distinct message once, in the order of first appearance, with the
+// number of times it was written: a lookup that fails at every exchange
+// writes the same message again each time.
+std::vector<std::pair<std::u16string_view, std::size_t>> distinct_messages(const std::vector<std::u16string>& messages)
+{
+    std::vector<std::pair<std::u16string_view, std::size_t>> distinct;
+    std::unordered_map<std::u16string_view, std::size_t> position;
+    for (const std::u16string& message : messages) {
+        const auto [at, added] = position.try_emplace(message, distinct.size());
+        if (added)
+            distinct.emplace_back(message, 1);
+        else
+            ++distinct[at->second].second;
+    }
+    return distinct;
+}
+
 void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>& messages)
 {
     std::cout << "status " << status_name(run.status) << "\n";
@@ -130,6 +155,8 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     for (const auto& context : run.contexts) std::cout << " " << quote(context);
     std::cout << (run.contexts.empty() ? " none\n" : "\n");
     std::cout << "aborted " << (run.aborted ? "yes" : "no") << "\n";
+    if (run.user_gave_up)
+        std::cout << "the script's user gave up after " << hostsim::default_answer_limit << " default answers\n";
 
     std::cout << "shown" << (run.shown.empty() ? " none" : ":") << "\n";
     for (const auto& shown : run.shown) {
@@ -141,7 +168,12 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
 
     std::cout << "exchanges" << (run.exchanges.empty() ? " none" : ":") << "\n";
     for (const auto& exchange : run.exchanges) {
-        std::cout << "  command " << exchange.command << " rc=" << int(exchange.response_code) << " request";
+        std::cout << "  command " << exchange.command;
+        if (exchange.answered)
+            std::cout << " rc=" << int(exchange.response_code);
+        else
+            std::cout << " no answer";
+        std::cout << " request";
         for (const auto& [name, value] : exchange.request)
             std::cout << " " << to_utf8(name) << "=" << variant_to_text(value);
         std::cout << "\n";
@@ -155,7 +187,11 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     }
 
     std::cout << "messages" << (messages.empty() ? " none" : ":") << "\n";
-    for (const auto& message : messages) std::cout << "  " << quote(message) << "\n";
+    for (const auto& [message, count] : distinct_messages(messages)) {
+        std::cout << "  " << quote(message);
+        if (count > 1) std::cout << " (" << count << " times)";
+        std::cout << "\n";
+    }
 
     std::cout << "protocol errors" << (run.protocol_errors.empty() ? " none" : ":") << "\n";
     for (const auto& error : run.protocol_errors) std::cout << "  " << error << "\n";

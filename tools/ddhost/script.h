@@ -4,7 +4,8 @@
 //   # a comment (also after a statement); blank lines are skipped
 //   language de            the language of dictionary texts: en (the default), fr, de or kt
 //   out-of-answers cancel  when the answers run out: cancel (the default), or default
-//                          (confirm, choose option 0, enter nothing)
+//                          (confirm, choose option 0, enter nothing; after
+//                          hostsim::default_answer_limit of them, cancel)
 //   answer confirm         the prompting services (Acknowledge, SelectFromList,
 //   answer choose 2        GetDevVarValue, GetLocalVarValue) take the answers in order;
 //   answer enter 4.5       choose takes the 0-based option, enter the value entered
@@ -16,7 +17,9 @@
 //                          one reply to a command: its response code (default 0),
 //                          for command 48 the five transmitter-specific status bytes
 //                          in hexadecimal, and values stored into named variables; or
-//                          silent: the device does not answer that exchange.
+//                          silent: the device does not answer that exchange (unless
+//                          the method has set SetNoDeviceAction(0), the host tells
+//                          the user and aborts the method).
 //                          A command's exchanges take its replies in order; the last repeats.
 //
 // Values: 12 (I4), 4.5 or 1e3 (R8), True or False (BOOL), "text" (BSTR, with the
