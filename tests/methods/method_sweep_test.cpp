@@ -138,6 +138,15 @@ protected:
         hostsim::MethodRun result = host.run_method(GetParam(), script);
         EXPECT_LE(host.faults().calls(), call_bound) << what;
         for (const std::string& error : result.protocol_errors) ADD_FAILURE() << what << ": " << error;
+        // A method that leaves a missing answer to the host is aborted by it, with the host's notice.
+        const bool unanswered =
+            std::any_of(result.exchanges.begin(), result.exchanges.end(), [](const auto& e) { return !e.answered; });
+        if (unanswered && !result.settings.calls.contains("SetNoDeviceAction")) {
+            EXPECT_TRUE(result.aborted) << what;
+            EXPECT_TRUE(std::any_of(result.shown.begin(), result.shown.end(),
+                                    [](const auto& shown) { return shown.service == "Host"; }))
+                << what;
+        }
         return result;
     }
 
