@@ -488,10 +488,9 @@ void MethodRun::outcome_test(CharArray& status, CharArray& xmtr_status, const Ou
     }
 }
 
-float single_precision(double value)
+std::optional<float> single_precision(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
-        throw HostFailure{DISP_E_OVERFLOW};
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(value);
 }
 

@@ -38,6 +38,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -278,10 +279,9 @@ HRESULT run_method_body(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BS
 }
 
 // A body's double-precision arithmetic, rounded once to single precision
-// where the value goes to a service. A result that is no number or lies
-// beyond single precision is an arithmetic fault: it ends the body with
-// DISP_E_OVERFLOW, as a failed host call would.
-float single_precision(double value);
+// where the value goes to a service; none when the result is no number or
+// lies beyond single precision, and so must not go to the device.
+std::optional<float> single_precision(double value);
 
 // Sets the label, then the help where the method has one, on the method item.
 HRESULT set_method_attributes(IDDMethod** Obj, const char16_t* label, const char16_t* help = nullptr);

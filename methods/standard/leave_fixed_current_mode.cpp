@@ -16,6 +16,10 @@ using namespace standard_methods;
 // refuses for good.
 constexpr LONG max_exit_attempts = 5;
 
+constexpr const char16_t* output_still_fixed =
+    u"The field device output is still fixed and could not be returned to normal. Do not return the loop to "
+    u"automatic control.";
+
 constexpr DynamicMemberReference analog_value{u"ANALOG_VALUE", common_practice_2_library, 435, 63, 69};
 
 }  // namespace
@@ -60,8 +64,12 @@ HRESULT ExecuteMethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IDDCompone
             if (status.byte(0) != 0) run.display_response_status(fixed_current_command, status.byte(0));
             refused = status.byte(0) != 0;
         }
-        // Still refused: the output stays fixed, so the loop must not be handed back.
-        if (refused) return;
+        // Still refused: the output stays fixed, so the loop must not be handed back, and the
+        // user is told so rather than left with the last refusal.
+        if (refused) {
+            run.acknowledge(output_still_fixed);
+            return;
+        }
         run.acknowledge(run.load_dictionary_text(disp_string1, loop_may_be_returned));
     });
 }

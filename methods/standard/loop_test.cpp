@@ -2,6 +2,8 @@
 // the alarm level the alarm selection calls for, or a value of the user's)
 // until the user ends it; its abort method then takes over: return_to_normal
 // until the device accepts a fixed current, leave_fixed_current_mode after.
+#include <optional>
+
 #include "frame/builders.h"
 #include "frame/resets.h"
 #include "methods/method_runtime.h"
@@ -89,8 +91,15 @@ HRESULT ExecuteMethodBody_loop_test(IDDKernel* Kernel, IDDComponentModel* Compon
                     run.send_command(read_alarm_and_saturation_levels_command);
                     const bool high = run.integer_value(run.lookup_dynamic_member(alarm_code)) == high_alarm;
                     const std::u16string name = run.lookup_dynamic_member(high ? high_alarm_value : low_alarm_value);
-                    const double level = run.float_value(high ? u"high_alarm_level" : u"low_alarm_level");
-                    run.assign_float(name, single_precision(level));
+                    const std::optional<float> level =
+                        single_precision(run.float_value(high ? u"high_alarm_level" : u"low_alarm_level"));
+                    if (!level) {
+                        // A level single precision cannot hold is not sent: the method leaves as after
+                        // any error here, through its abort methods. A run that goes on chooses again.
+                        abort_after_error(run, disp_string1);
+                        continue;
+                    }
+                    run.assign_float(name, *level);
                     break;
                 }
                 case other: {

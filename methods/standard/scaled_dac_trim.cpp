@@ -2,7 +2,7 @@
 // scale the user chooses: each reading is converted from the scale "low" to
 // "high" into 4 to 20 mA before it goes out with command 45 or 46. It ends,
 // as dac_trim does, by aborting itself.
-#include <cmath>
+#include <optional>
 
 #include "frame/builders.h"
 #include "methods/method_runtime.h"
@@ -46,12 +46,11 @@ constexpr ScaledTrimPoint gain_trim{
     u"Skalierter Ausg: %{high} gleich Ablesegerät?|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito "
     u"onazidesuka?"};
 
-// high - low, tested for 0 before each use; a scale that is no number is an arithmetic fault.
+// high - low, tested for 0 before each use. A scale that is no number gives
+// no number, and the reading converted with it cannot go to the device.
 double scale_span(float low, float high)
 {
-    const double span = double(high) - double(low);
-    if (std::isnan(span)) throw HostFailure{DISP_E_OVERFLOW};
-    return span;
+    return double(high) - double(low);
 }
 
 }  // namespace
@@ -108,9 +107,16 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
                     continue;
                 }
                 const std::u16string converted = run.lookup_dynamic_member(point.converted);
-                const double ma =
-                    output_span_ma / scale_span(low, high) * (double(tmp_av) - double(low)) + output_low_ma;
-                run.assign_float(converted, single_precision(ma));
+                const std::optional<float> ma = single_precision(
+                    output_span_ma / scale_span(low, high) * (double(tmp_av) - double(low)) + output_low_ma);
+                if (!ma) {
+                    // A current single precision cannot hold is not sent: the method leaves as after
+                    // any error here, through its abort methods. No command answered, so no status is shown.
+                    abort_after_error(run, disp_string1);
+                    retry = 1;
+                    continue;
+                }
+                run.assign_float(converted, *ma);
                 run.send(point.command, status);
                 const BYTE code = status.byte(0);
                 if (value_out_of_range(code)) {

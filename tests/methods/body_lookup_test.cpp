@@ -212,12 +212,13 @@ TEST(BodyDictionaryTexts, ALookedUpTextIsStoredAndShownFromItsArrayAfterTheHandO
     EXPECT_EQ(calls, expected);
 }
 
-TEST(BodyArithmetic, AValueBeyondSinglePrecisionIsAnArithmeticFault)
+TEST(BodyArithmetic, AValueBeyondSinglePrecisionHasNoSinglePrecisionForm)
 {
     EXPECT_EQ(single_precision(4.019999980926514), 4.02f);
+    EXPECT_EQ(single_precision(-double(std::numeric_limits<float>::max())), -std::numeric_limits<float>::max());
     for (const double bad :
          {1e39, -1e39, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(guarded([&] { single_precision(bad); }), DISP_E_OVERFLOW) << bad;
+        EXPECT_FALSE(single_precision(bad).has_value()) << bad;
     }
 }
 

@@ -143,9 +143,9 @@ protected:
             std::any_of(result.exchanges.begin(), result.exchanges.end(), [](const auto& e) { return !e.answered; });
         if (unanswered && !result.settings.calls.contains("SetNoDeviceAction")) {
             EXPECT_TRUE(result.aborted) << what;
-            EXPECT_TRUE(std::any_of(result.shown.begin(), result.shown.end(),
-                                    [](const auto& shown) { return shown.service == "Host"; }))
-                << what;
+            EXPECT_TRUE(std::any_of(result.shown.begin(), result.shown.end(), [](const auto& shown) {
+                return shown.service == "Host";
+            })) << what;
         }
         return result;
     }

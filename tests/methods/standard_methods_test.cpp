@@ -4,6 +4,7 @@
 // the device refuses.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -97,6 +98,10 @@ const std::string device_error =
     "DisplayResponseStatus: Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|"
     "fwi-rudodebaisu era-";
 
+const std::string still_fixed =
+    "Acknowledge: The field device output is still fixed and could not be returned to normal. Do not return the "
+    "loop to automatic control.";
+
 std::string fixed_at(const std::string& ma)
 {
     return "Acknowledge: Fld dev output is fixed at " + ma + " mA";
@@ -176,12 +181,12 @@ const std::vector<MethodCase> cases{
      {"40 0", "40 0"},
      false,
      runs(u"leave_fixed_current_mode")},
-    // The device refuses for good: five attempts, and the loop is not handed back.
+    // The device refuses for good: five attempts, and the loop is not handed back; the user is told.
     {"LeaveGivesUp",
      u"leave_fixed_current_mode",
-     {},
+     {Answer::confirm()},
      {{40, {rc(7)}}},
-     times(5, Lines{returning, write_protected}),
+     times(5, Lines{returning, write_protected}) + Lines{still_fixed},
      times(5, Lines{"40 0"}),
      false,
      runs(u"leave_fixed_current_mode")},
@@ -254,6 +259,24 @@ const std::vector<MethodCase> cases{
        }()}}},
      {warn_loop, choose_level, fixed_at("3.50"), choose_level, returning, loop_may_return},
      {"15", "175", "40 3.5", "40 0"},
+     true,
+     runs(u"loop_test", {u"leave_fixed_current_mode"})},
+    // An alarm level single precision cannot hold is not sent: the method leaves as after an error, through
+    // the abort method registered at that moment.
+    {"LoopTestAlarmLevelBeyondSinglePrecision",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(2), Answer::confirm()},
+     {{175, {bringing(u"high_alarm_level", platform::Variant{1e39})}}},
+     {warn_loop, choose_level, aborting, loop_may_return},
+     {"15", "175"},
+     true,
+     runs(u"loop_test", {u"return_to_normal"})},
+    {"LoopTestAlarmLevelNotANumberAfterAValue",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::choose(2), Answer::confirm()},
+     {{175, {bringing(u"high_alarm_level", platform::Variant{std::numeric_limits<float>::quiet_NaN()})}}},
+     {warn_loop, choose_level, fixed_at("4.00"), choose_level, aborting, returning, loop_may_return},
+     {"40 4", "15", "175", "40 0"},
      true,
      runs(u"loop_test", {u"leave_fixed_current_mode"})},
     {"LoopTestOtherValue",
@@ -401,6 +424,30 @@ const std::vector<MethodCase> cases{
            enter_meter_local, enter_meter_local, scaled_output("4"), setting_20ma} +
          leaving + burning,
      {"40 4", "45 30", "45 4.02", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+    // A reading that a narrow scale converts beyond single precision, or a scale end that is no number, is
+    // not sent: the method leaves as after an error, and its abort methods end the trim.
+    {"ScaledTrimConversionBeyondSinglePrecision",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(1), enter(0), enter(0.001), Answer::choose(0), Answer::confirm(),
+      Answer::confirm(), enter(1e36), Answer::confirm()},
+     {},
+     Lines{warn_loop, scaled_from("4", "20"), set_low, set_high, scaled_from("0", "0.001"), connect_meter, setting_4ma,
+           enter_meter_local, aborting} +
+         leaving + burning,
+     {"40 4", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+    {"ScaledTrimScaleNotANumber",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(1), enter(std::numeric_limits<double>::quiet_NaN()), enter(20),
+      Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4), Answer::confirm()},
+     {},
+     Lines{warn_loop, scaled_from("4", "20"), set_low, set_high, scaled_from("nan", "20"), connect_meter, setting_4ma,
+           enter_meter_local, aborting} +
+         leaving + burning,
+     {"40 4", "40 0", "39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
     {"ScaledTrimRefusedAt4mA",
@@ -584,19 +631,6 @@ TEST_F(StandardMethodRuns, AttributesAreTheLabelTheHelpAndForTheLoopTestItsClass
             if (value.text == "True") set += key + " ";
         EXPECT_EQ(set, "Flag(3) Flag(10) ");
     }
-}
-
-// A scale so narrow that the converted reading lies beyond single precision is an
-// arithmetic fault: the run fails with it, before anything goes to the device.
-TEST_F(StandardMethodRuns, AConversionBeyondSinglePrecisionFailsTheRun)
-{
-    hostsim::Script script;
-    script.answers = {Answer::confirm(), Answer::choose(1), enter(0),          enter(1e-30),
-                      Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(1e30)};
-    const hostsim::MethodRun run = component.host().run_method(u"scaled_dac_trim", script);
-    EXPECT_EQ(run.status, DISP_E_OVERFLOW);
-    ASSERT_FALSE(run.exchanges.empty());
-    EXPECT_EQ(run.exchanges.back().command, 40);
 }
 
 }  // namespace
