@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -303,9 +304,9 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         std::string message;
     } wrong[] = {
         {{"show", "units_code", "--set", "root_menu=1"}, "--set: no variable is named \"root_menu\""},
-        {{"dump", "--set", "units_code=4.5.6"}, "bad value '4.5.6'"},
-        {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not 'units_code'"},
-        {{"run", "auto_zero", "--set", "9x=1"}, "'9x' is no variable name"},
+        {{"dump", "--set", "units_code=4.5.6"}, "bad value \"4.5.6\""},
+        {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not \"units_code\""},
+        {{"run", "auto_zero", "--set", "9x=1"}, "\"9x\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
     };
     for (const auto& c : wrong) {
@@ -313,6 +314,40 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         EXPECT_EQ(result.exit_code, 2) << c.message << ": " << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("Try 'ddhost " + c.arguments.front() + " --help'."), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
+{
+    const std::string terminal = "\x1b]0;owned\x07\x1b[2J";  // retitles the window, clears the screen
+    const std::string escaped = R"(\u001b]0;owned\u0007\u001b[2J)";
+    const fs::path script = file("terminal.script", "answer confirm\n" + terminal + "\n");
+    const fs::path missing = folder_ / ("missing" + terminal);
+    const struct {
+        std::vector<std::string> arguments;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {{"run", "auto_zero", "--script", script.string()},
+         1,
+         "bad script: " + script.string() + ":2: unknown statement \"" + escaped + "\""},
+        {{"run", "auto_zero", "--script", missing.string()},
+         1,
+         "cannot read the script \"" + (folder_ / "missing").string() + escaped + "\": No such file or directory"},
+        {{"show", "units_code", "--set", "units_code" + terminal},
+         2,
+         "--set: takes VARIABLE=VALUE, not \"units_code" + escaped + "\""},
+        {{"show", "units_code", "--set", terminal + "=1"}, 2, "--set: \"" + escaped + "\" is no variable name"},
+        {{"run", "auto_zero", "--set", "units_code=" + terminal}, 2, "--set: bad value \"" + escaped + "\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        const std::string shown = testing::PrintToString(result.err);  // escaped here too
+        EXPECT_EQ(result.exit_code, c.exit_code) << shown;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << shown;
+        EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(), [](char byte) {
+            return byte == '\n' || static_cast<unsigned char>(byte) >= 0x20;
+        })) << shown;
     }
 }
 

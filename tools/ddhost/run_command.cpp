@@ -91,9 +91,9 @@ hostsim::Script load_script(const std::optional<std::string>& file)
     std::string source = "<stdin>";
     std::string text;
     if (file) {
-        source = *file;
+        source = file_name_text(*file);
         std::ifstream in(*file, std::ios::binary);
-        if (!in) throw Failure("cannot read the script " + *file + ": " + std::strerror(errno));
+        if (!in) throw Failure("cannot read the script " + source + ": " + std::strerror(errno));
         text = read_script_text(in, source);
     } else if (isatty(STDIN_FILENO)) {
         hostsim::Script interactive;
