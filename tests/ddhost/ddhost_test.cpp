@@ -152,6 +152,7 @@ TEST_F(Ddhost, InfoTellsNullFromEmptyAndShowsTheVersions)
 TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
 {
     const fs::path bad_script = file("bad.script", "answer confirm\nanswer perhaps\n");
+    const fs::path wide_value = file("wide.script", "answer confirm\nanswer enter R4:1e39\n");
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -168,6 +169,9 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
         {{"list", "--bogus"}, 2, "unknown option '--bogus'"},
         {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
         {{"run", "auto_zero", "--script", bad_script.string()}, 1, bad_script.string() + ":2: answer takes"},
+        {{"run", "auto_zero", "--script", wide_value.string()},
+         1,
+         "ddhost: bad script: " + wide_value.string() + ":2: bad value \"R4:1e39\": R4 takes a number from"},
         {{"run", "auto_zero", "--script", (folder_ / "missing").string()},
          1,
          "cannot read the script " + (folder_ / "missing").string() + ": No such file or directory"},
@@ -308,6 +312,7 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not \"units_code\""},
         {{"run", "auto_zero", "--set", "9x=1"}, "\"9x\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
+        {{"show", "units_code", "--set", "units_code=R4:-1e39"}, "--set: bad value \"R4:-1e39\": R4 takes a number"},
     };
     for (const auto& c : wrong) {
         const Outcome result = run(c.arguments);

@@ -60,6 +60,10 @@ TEST(DdhostScript, GoodLinesFillTheScript)
         {"answer enter I2:-3", "answer enter I2:-3"},
         {"answer enter UI1:255", "answer enter UI1:255"},
         {"answer enter R4:0.5", "answer enter R4:0.5"},
+        {"answer enter R4:3.4028235e+38", "answer enter R4:3.4028235e+38"},  // the largest float as printed
+        {"answer enter R4:-3.4028235e38", "answer enter R4:-3.4028235e+38"},
+        {"answer enter R4:1e-50", "answer enter R4:0"},  // underflow is rounding, not overflow
+        {"answer enter 2147483648", "answer enter R8:2147483648"},
         {"answer enter BOOL:False", "answer enter BOOL:False"},
         {"answer enter True", "answer enter BOOL:True"},
         {R"(answer enter "a \"b\" # c"  # the rest is a comment)", R"(answer enter BSTR:"a \"b\" # c")"},
@@ -103,6 +107,11 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"answer enter 1 2", "answer takes"},
         {"answer enter I2:40000", "I2 takes an integer from -32768 to 32767"},
         {"answer enter UI1:-1", "UI1 takes an integer"},
+        {"answer enter UI1:256", "UI1 takes an integer from 0 to 255"},
+        {"answer enter I4:2147483648", "I4 takes an integer from -2147483648 to 2147483647"},
+        {"answer enter I4:-99999999999999999999", "I4 takes an integer"},
+        {"answer enter R4:1e39", "bad value \"R4:1e39\": R4 takes a number from -3.4028235e+38 to 3.4028235e+38"},
+        {"answer enter R4:-3.41e38", "R4 takes a number from"},
         {"answer enter R8:x", "R8 takes a number"},
         {"answer enter BOOL:yes", "BOOL takes True or False"},
         {"answer enter BSTR:plain", "BSTR takes a \"text\""},

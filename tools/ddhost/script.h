@@ -180,9 +180,17 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
                               : platform::Variant(integer);
         return std::nullopt;
     }
-    if (type == "R4" || type == "R8") {
-        if (!parse_real(rest, real)) return bad + ": " + std::string(type) + " takes a number";
-        out = type == "R4" ? platform::Variant(static_cast<float>(real)) : platform::Variant(real);
+    if (type == "R4") {
+        // Beyond single precision the value would go out as infinity; one that merely rounds (to the
+        // largest float, or a tiny one to 0) is still an R4.
+        if (!parse_real(rest, real) || std::isinf(static_cast<float>(real)))
+            return bad + ": R4 takes a number from -3.4028235e+38 to 3.4028235e+38";
+        out = platform::Variant(static_cast<float>(real));
+        return std::nullopt;
+    }
+    if (type == "R8") {
+        if (!parse_real(rest, real)) return bad + ": R8 takes a number";
+        out = platform::Variant(real);
         return std::nullopt;
     }
     if (type == "BOOL") {
