@@ -356,6 +356,34 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
     }
 }
 
+TEST_F(Ddhost, RunRefusesAScriptLargerThanFourMiB)
+{
+    const std::size_t limit = 4 * 1024 * 1024;
+    // A working script, filled up to the limit by a comment.
+    const std::string script = "answer confirm\ndevice 48 rc=0\n";
+    const std::string at_limit = script + "#" + std::string(limit - script.size() - 2, ' ') + "\n";
+    const fs::path fits = file("fits.script", at_limit), beyond = file("beyond.script", at_limit + "\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {{"run", "auto_zero", "--script", fits.string()}, "", 0, ""},
+        {{"run", "auto_zero", "--script", beyond.string()},
+         "",
+         1,
+         "ddhost: the script " + beyond.string() + " is larger than 4 MiB\n"},
+        {{"run", "auto_zero"}, at_limit + "\n", 1, "ddhost: the script <stdin> is larger than 4 MiB\n"},
+        {{"run", "auto_zero", "--script", "/dev/zero"}, "", 1, "ddhost: the script /dev/zero is larger than 4 MiB\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments, c.input);
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments.back() << ": " << result.err;
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
 TEST_F(Ddhost, RunTraceAddsEveryHostCallOfTheRun)
 {
     const fs::path script =
