@@ -55,11 +55,13 @@ protected:
         return folder_ / name;
     }
 
-    // Runs ddhost on the built component with the given arguments and standard input.
-    Outcome run(std::vector<std::string> arguments, const std::string& input = "") const
+    // Runs ddhost on the built component with the given arguments and standard input;
+    // standard output goes to `output` instead when given, and is not read back.
+    Outcome run(std::vector<std::string> arguments, const std::string& input = "", const fs::path& output = {}) const
     {
         arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
-        const fs::path in = file("stdin", input), out = folder_ / "stdout", err = folder_ / "stderr";
+        const fs::path in = file("stdin", input), err = folder_ / "stderr";
+        const fs::path out = output.empty() ? folder_ / "stdout" : output;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -79,7 +81,7 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.out = read_file(out);
+        if (output.empty()) result.out = read_file(out);
         result.err = read_file(err);
         return result;
     }
@@ -381,6 +383,18 @@ TEST_F(Ddhost, RunRefusesAScriptLargerThanFourMiB)
         const Outcome result = run(c.arguments, c.input);
         EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments.back() << ": " << result.err;
         EXPECT_EQ(result.err, c.message);
+    }
+}
+
+TEST_F(Ddhost, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    const fs::path script = file("auto_zero.script", "answer confirm\ndevice 48 rc=0\n");
+    const std::vector<std::string> commands[] = {
+        {"list"}, {"dump", "--json"}, {"run", "auto_zero", "--script", script.string()}, {"--help"}};
+    for (const auto& arguments : commands) {
+        const Outcome result = run(arguments, "", "/dev/full");
+        EXPECT_EQ(result.exit_code, 1) << arguments.front();
+        EXPECT_EQ(result.err, "ddhost: cannot write standard output: No space left on device\n") << arguments.front();
     }
 }
 
