@@ -55,11 +55,13 @@ protected:
         return folder_ / name;
     }
 
-    // Runs ddhost on the built component with the given arguments and standard input.
-    Outcome run(std::vector<std::string> arguments, const std::string& input = "") const
+    // Runs ddhost on the built component with the given arguments and standard input;
+    // standard output goes to `output` instead when given, and is not read back.
+    Outcome run(std::vector<std::string> arguments, const std::string& input = "", const fs::path& output = {}) const
     {
         arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
-        const fs::path in = file("stdin", input), out = folder_ / "stdout", err = folder_ / "stderr";
+        const fs::path in = file("stdin", input), err = folder_ / "stderr";
+        const fs::path out = output.empty() ? folder_ / "stdout" : output;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -79,7 +81,7 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.out = read_file(out);
+        if (output.empty()) result.out = read_file(out);
         result.err = read_file(err);
         return result;
     }
@@ -152,6 +154,7 @@ TEST_F(Ddhost, InfoTellsNullFromEmptyAndShowsTheVersions)
 TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
 {
     const fs::path bad_script = file("bad.script", "answer confirm\nanswer perhaps\n");
+    const fs::path wide_value = file("wide.script", "answer confirm\nanswer enter R4:1e39\n");
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -168,6 +171,9 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
         {{"list", "--bogus"}, 2, "unknown option '--bogus'"},
         {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
         {{"run", "auto_zero", "--script", bad_script.string()}, 1, bad_script.string() + ":2: answer takes"},
+        {{"run", "auto_zero", "--script", wide_value.string()},
+         1,
+         "ddhost: bad script: " + wide_value.string() + ":2: bad value \"R4:1e39\": R4 takes a number from"},
         {{"run", "auto_zero", "--script", (folder_ / "missing").string()},
          1,
          "cannot read the script " + (folder_ / "missing").string() + ": No such file or directory"},
@@ -304,16 +310,91 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         std::string message;
     } wrong[] = {
         {{"show", "units_code", "--set", "root_menu=1"}, "--set: no variable is named \"root_menu\""},
-        {{"dump", "--set", "units_code=4.5.6"}, "bad value '4.5.6'"},
-        {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not 'units_code'"},
-        {{"run", "auto_zero", "--set", "9x=1"}, "'9x' is no variable name"},
+        {{"dump", "--set", "units_code=4.5.6"}, "bad value \"4.5.6\""},
+        {{"trace", "units_code", "--set", "units_code"}, "--set: takes VARIABLE=VALUE, not \"units_code\""},
+        {{"run", "auto_zero", "--set", "9x=1"}, "\"9x\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
+        {{"show", "units_code", "--set", "units_code=R4:-1e39"}, "--set: bad value \"R4:-1e39\": R4 takes a number"},
     };
     for (const auto& c : wrong) {
         const Outcome result = run(c.arguments);
         EXPECT_EQ(result.exit_code, 2) << c.message << ": " << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("Try 'ddhost " + c.arguments.front() + " --help'."), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
+{
+    const std::string terminal = "\x1b]0;owned\x07\x1b[2J";  // retitles the window, clears the screen
+    const std::string escaped = R"(\u001b]0;owned\u0007\u001b[2J)";
+    const fs::path script = file("terminal.script", "answer confirm\n" + terminal + "\n");
+    const fs::path missing = folder_ / ("missing" + terminal);
+    const struct {
+        std::vector<std::string> arguments;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {{"run", "auto_zero", "--script", script.string()},
+         1,
+         "bad script: " + script.string() + ":2: unknown statement \"" + escaped + "\""},
+        {{"run", "auto_zero", "--script", missing.string()},
+         1,
+         "cannot read the script \"" + (folder_ / "missing").string() + escaped + "\": No such file or directory"},
+        {{"show", "units_code", "--set", "units_code" + terminal},
+         2,
+         "--set: takes VARIABLE=VALUE, not \"units_code" + escaped + "\""},
+        {{"show", "units_code", "--set", terminal + "=1"}, 2, "--set: \"" + escaped + "\" is no variable name"},
+        {{"run", "auto_zero", "--set", "units_code=" + terminal}, 2, "--set: bad value \"" + escaped + "\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        const std::string shown = testing::PrintToString(result.err);  // escaped here too
+        EXPECT_EQ(result.exit_code, c.exit_code) << shown;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << shown;
+        EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(), [](char byte) {
+            return byte == '\n' || static_cast<unsigned char>(byte) >= 0x20;
+        })) << shown;
+    }
+}
+
+TEST_F(Ddhost, RunRefusesAScriptLargerThanFourMiB)
+{
+    const std::size_t limit = 4 * 1024 * 1024;
+    // A working script, filled up to the limit by a comment.
+    const std::string script = "answer confirm\ndevice 48 rc=0\n";
+    const std::string at_limit = script + "#" + std::string(limit - script.size() - 2, ' ') + "\n";
+    const fs::path fits = file("fits.script", at_limit), beyond = file("beyond.script", at_limit + "\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {{"run", "auto_zero", "--script", fits.string()}, "", 0, ""},
+        {{"run", "auto_zero", "--script", beyond.string()},
+         "",
+         1,
+         "ddhost: the script " + beyond.string() + " is larger than 4 MiB\n"},
+        {{"run", "auto_zero"}, at_limit + "\n", 1, "ddhost: the script <stdin> is larger than 4 MiB\n"},
+        {{"run", "auto_zero", "--script", "/dev/zero"}, "", 1, "ddhost: the script /dev/zero is larger than 4 MiB\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments, c.input);
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments.back() << ": " << result.err;
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
+TEST_F(Ddhost, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    const fs::path script = file("auto_zero.script", "answer confirm\ndevice 48 rc=0\n");
+    const std::vector<std::string> commands[] = {
+        {"list"}, {"dump", "--json"}, {"run", "auto_zero", "--script", script.string()}, {"--help"}};
+    for (const auto& arguments : commands) {
+        const Outcome result = run(arguments, "", "/dev/full");
+        EXPECT_EQ(result.exit_code, 1) << arguments.front();
+        EXPECT_EQ(result.err, "ddhost: cannot write standard output: No space left on device\n") << arguments.front();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +60,10 @@ TEST(DdhostScript, GoodLinesFillTheScript)
         {"answer enter I2:-3", "answer enter I2:-3"},
         {"answer enter UI1:255", "answer enter UI1:255"},
         {"answer enter R4:0.5", "answer enter R4:0.5"},
+        {"answer enter R4:3.4028235e+38", "answer enter R4:3.4028235e+38"},  // the largest float as printed
+        {"answer enter R4:-3.4028235e38", "answer enter R4:-3.4028235e+38"},
+        {"answer enter R4:1e-50", "answer enter R4:0"},  // underflow is rounding, not overflow
+        {"answer enter 2147483648", "answer enter R8:2147483648"},
         {"answer enter BOOL:False", "answer enter BOOL:False"},
         {"answer enter True", "answer enter BOOL:True"},
         {R"(answer enter "a \"b\" # c"  # the rest is a comment)", R"(answer enter BSTR:"a \"b\" # c")"},
@@ -98,16 +103,21 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"answer choose", "answer takes"},
         {"answer choose -1", "choose takes the 0-based number of an option"},
         {"answer choose two", "choose takes"},
-        {"answer enter 4.5.6", "bad value '4.5.6'"},
+        {"answer enter 4.5.6", "bad value \"4.5.6\""},
         {"answer enter 1 2", "answer takes"},
         {"answer enter I2:40000", "I2 takes an integer from -32768 to 32767"},
         {"answer enter UI1:-1", "UI1 takes an integer"},
+        {"answer enter UI1:256", "UI1 takes an integer from 0 to 255"},
+        {"answer enter I4:2147483648", "I4 takes an integer from -2147483648 to 2147483647"},
+        {"answer enter I4:-99999999999999999999", "I4 takes an integer"},
+        {"answer enter R4:1e39", "bad value \"R4:1e39\": R4 takes a number from -3.4028235e+38 to 3.4028235e+38"},
+        {"answer enter R4:-3.41e38", "R4 takes a number from"},
         {"answer enter R8:x", "R8 takes a number"},
         {"answer enter BOOL:yes", "BOOL takes True or False"},
         {"answer enter BSTR:plain", "BSTR takes a \"text\""},
-        {"answer enter X9:1", "unknown type X9"},
+        {"answer enter X9:1", "unknown type \"X9\""},
         {R"(answer enter "open)", "unterminated string"},
-        {R"(answer enter "a\q")", "unknown escape \\q"},
+        {R"(answer enter "a\q")", R"(unknown escape "\\q")"},
         {R"(answer enter "a"b"")", "text after the closing quote"},
         {R"(answer enter "a"b)", "a text must stand in double quotes"},
         {"device", "device takes a command number"},
@@ -118,19 +128,48 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"device 48 status=00,00,00,20,00,00", "status takes five"},
         {"device 48 status=zz,00,00,00,00", "status takes five"},
         {"device 48 status=100,00,00,00,00", "status takes five"},
-        {"device 3 9x=1", "'9x' is no variable name"},
+        {"device 3 9x=1", "\"9x\" is no variable name"},
         {"device 3 flow_value", "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent"},
-        {"device 3 flow_value=", "bad value ''"},
+        {"device 3 flow_value=", "bad value \"\""},
         {"language es", "language takes en, fr, de or kt"},
         {"language", "language takes"},
         {"out-of-answers maybe", "out-of-answers takes cancel or default"},
-        {"respond yes", "unknown statement 'respond'"},
+        {"respond yes", "unknown statement \"respond\""},
     };
     for (const auto& c : cases) {
         hostsim::Script script;
         const auto problem = ddhost::script::read_line(c.line, script);
         ASSERT_TRUE(problem) << c.line;
         EXPECT_NE(problem->find(c.message), std::string::npos) << c.line << " -> " << *problem;
+    }
+}
+
+// The text a message echoes is quoted with its control bytes escaped, so that
+// a line of terminal escapes cannot act on the terminal the message goes to.
+TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
+{
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"\x1b]0;owned\x07\x1b[2J", R"(unknown statement "\u001b]0;owned\u0007\u001b[2J" (answer)"},
+        {"answer choose 1\x1b[2J", R"(choose takes the 0-based number of an option, not "1\u001b[2J")"},
+        {"answer enter \x1b[2J", R"(bad value "\u001b[2J": not a number)"},
+        {"answer enter I\x1b:1", R"(bad value "I\u001b:1": unknown type "I\u001b" ()"},
+        {"answer enter \"\\\x1b\"", R"(unknown escape "\\\u001b")"},
+        {"device 3 \x1b[2J", R"(or silent, not "\u001b[2J")"},
+        {"device 3 rc=\x1b[2J", R"(rc takes a response code from 0 to 255, not "\u001b[2J")"},
+        {"device 3 a\x1b=1", R"("a\u001b" is no variable name)"},
+    };
+    for (const auto& c : cases) {
+        hostsim::Script script;
+        const auto problem = ddhost::script::read_line(c.line, script);
+        ASSERT_TRUE(problem) << testing::PrintToString(c.line);
+        const std::string shown = testing::PrintToString(*problem);  // escaped here too
+        EXPECT_NE(problem->find(c.message), std::string::npos) << shown;
+        EXPECT_TRUE(std::all_of(problem->begin(), problem->end(), [](char byte) {
+            return static_cast<unsigned char>(byte) >= 0x20;
+        })) << shown;
     }
 }
 

@@ -2,11 +2,12 @@
 // what the run showed, what the device was asked, and how it ended.
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -36,7 +37,7 @@ constexpr std::string_view run_help =
     "Prints each prompt with the answer it took, each device exchange, the settings the\n"
     "body made, the message log, and the run's outcome; with --trace also every host call.\n"
     "\n"
-    "Script, one statement a line:\n"
+    "Script (at most 4 MiB), one statement a line:\n"
     "  # a comment (also after a statement); blank lines are skipped\n"
     "  language de            language of dictionary texts: en (default), fr, de or kt\n"
     "  out-of-answers cancel  when the answers run out: cancel (default), or default\n"
@@ -81,17 +82,26 @@ hostsim::Answer ask_at_terminal(std::string_view service, std::u16string_view pr
     }
 }
 
-// The whole script text; a source that cannot be read (a folder, say) is a
-// failure that names it and tells why.
+// The whole script text, refused beyond 4 MiB rather than read until memory
+// runs out (/dev/zero, say); a source that cannot be read (a folder, say) is
+// a failure that names it and tells why.
 std::string read_script_text(std::istream& in, const std::string& source)
 {
+    constexpr std::size_t limit = 4 * 1024 * 1024;
+    std::string text;
     try {
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.bad()) return text;
+        // One byte past the limit is enough to tell the script is too large.
+        std::array<char, 64 * 1024> chunk;
+        for (std::streamsize got = 1; got > 0 && text.size() <= limit;) {
+            got = in.rdbuf()->sgetn(chunk.data(),
+                                    static_cast<std::streamsize>(std::min(chunk.size(), limit + 1 - text.size())));
+            text.append(chunk.data(), static_cast<std::size_t>(got));
+        }
     } catch (const std::ios_base::failure& error) {
         throw Failure("cannot read the script " + source + ": " + error.code().message());
     }
-    throw Failure("cannot read the script " + source);
+    if (text.size() > limit) throw Failure("the script " + source + " is larger than 4 MiB");
+    return text;
 }
 
 hostsim::Script load_script(const std::optional<std::string>& file)
@@ -99,9 +109,9 @@ hostsim::Script load_script(const std::optional<std::string>& file)
     std::string source = "<stdin>";
     std::string text;
     if (file) {
-        source = *file;
+        source = file_name_text(*file);
         std::ifstream in(*file, std::ios::binary);
-        if (!in) throw Failure("cannot read the script " + *file + ": " + std::strerror(errno));
+        if (!in) throw Failure("cannot read the script " + source + ": " + std::strerror(errno));
         text = read_script_text(in, source);
     } else if (isatty(STDIN_FILENO)) {
         hostsim::Script interactive;

@@ -113,7 +113,7 @@ inline Problem unquote(std::string_view text, std::string& out)
                     c = '\t';
                     break;
                 default:
-                    return std::string("unknown escape \\") + text[i];
+                    return "unknown escape " + json_quote(std::string{'\\', text[i]});
             }
         }
         out += c;
@@ -140,7 +140,7 @@ inline bool parse_real(std::string_view text, double& out)
 
 inline Problem parse_value(std::string_view text, platform::Variant& out)
 {
-    const std::string bad = "bad value '" + std::string(text) + "'";
+    const std::string bad = "bad value " + json_quote(text);
     if (text == "EMPTY") {
         out = platform::Variant();
         return std::nullopt;
@@ -183,9 +183,17 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
                               : platform::Variant(integer);
         return std::nullopt;
     }
-    if (type == "R4" || type == "R8") {
-        if (!parse_real(rest, real)) return bad + ": " + std::string(type) + " takes a number";
-        out = type == "R4" ? platform::Variant(static_cast<float>(real)) : platform::Variant(real);
+    if (type == "R4") {
+        // Beyond single precision the value would go out as infinity; one that merely rounds (to the
+        // largest float, or a tiny one to 0) is still an R4.
+        if (!parse_real(rest, real) || std::isinf(static_cast<float>(real)))
+            return bad + ": R4 takes a number from -3.4028235e+38 to 3.4028235e+38";
+        out = platform::Variant(static_cast<float>(real));
+        return std::nullopt;
+    }
+    if (type == "R8") {
+        if (!parse_real(rest, real)) return bad + ": R8 takes a number";
+        out = platform::Variant(real);
         return std::nullopt;
     }
     if (type == "BOOL") {
@@ -199,7 +207,7 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         out = platform::Variant(std::u16string_view(to_utf16(utf8)));
         return std::nullopt;
     }
-    return bad + ": unknown type " + std::string(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
+    return bad + ": unknown type " + json_quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
 }
 
 inline Problem read_answer(const std::vector<std::string>& words, hostsim::Script& script)
@@ -214,7 +222,7 @@ inline Problem read_answer(const std::vector<std::string>& words, hostsim::Scrip
     if (what == "choose" && words.size() == 3) {
         LONG option = 0;
         if (!parse_integer(words[2], 0, std::numeric_limits<LONG>::max(), option))
-            return "choose takes the 0-based number of an option, not '" + words[2] + "'";
+            return "choose takes the 0-based number of an option, not " + json_quote(words[2]);
         script.answers.push_back(hostsim::Answer::choose(option));
         return std::nullopt;
     }
@@ -263,12 +271,12 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
         }
         const auto equals = word.find('=');
         if (equals == std::string::npos)
-            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not '" + word + "'";
+            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not " + json_quote(word);
         const std::string name = word.substr(0, equals);
         const std::string_view value = std::string_view(word).substr(equals + 1);
         if (name == "rc") {
             if (!parse_integer(value, 0, 255, reply.response_code))
-                return "rc takes a response code from 0 to 255, not '" + std::string(value) + "'";
+                return "rc takes a response code from 0 to 255, not " + json_quote(value);
         } else if (name == "status") {
             if (Problem problem = read_status_bytes(value, reply.more_status)) return problem;
         } else if (is_variable_name(name)) {
@@ -276,7 +284,7 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
             if (Problem problem = parse_value(value, variant)) return problem;
             reply.values.emplace_back(to_utf16(name), std::move(variant));
         } else {
-            return "'" + name + "' is no variable name";
+            return json_quote(name) + " is no variable name";
         }
     }
     script.device[command].push_back(std::move(reply));
@@ -315,7 +323,7 @@ inline std::optional<std::string> read_line(std::string_view line, hostsim::Scri
         }
         return "out-of-answers takes cancel or default";
     }
-    return "unknown statement '" + statement + "' (answer, device, language, out-of-answers)";
+    return "unknown statement " + json_quote(statement) + " (answer, device, language, out-of-answers)";
 }
 
 // Reads a whole script; the first wrong line ends the reading.

@@ -14,6 +14,12 @@ std::string quote(std::u16string_view text)
     return quote(to_utf8(text));
 }
 
+std::string file_name_text(std::string_view name)
+{
+    std::string quoted = quote(name);
+    return quoted.size() == name.size() + 2 ? std::string(name) : quoted;
+}
+
 std::string string_text(const platform::Bstr& text)
 {
     return text.is_null() ? "null" : quote(text.view());

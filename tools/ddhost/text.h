@@ -12,6 +12,8 @@ namespace ddhost {
 // "..." with quotes, backslashes and control characters escaped.
 std::string quote(std::string_view utf8);
 std::string quote(std::u16string_view text);
+// A file name as given, or quoted when it holds characters quote() escapes.
+std::string file_name_text(std::string_view name);
 // A string the component gave: quoted, or null for a null string.
 std::string string_text(const platform::Bstr& text);
 

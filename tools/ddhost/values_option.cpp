@@ -13,9 +13,9 @@ namespace {
 std::optional<std::string> read_setting(const std::string& text, std::pair<std::string, platform::Variant>& setting)
 {
     const auto equals = text.find('=');
-    if (equals == std::string::npos) return "takes VARIABLE=VALUE, not '" + text + "'";
+    if (equals == std::string::npos) return "takes VARIABLE=VALUE, not " + quote(text);
     setting.first = text.substr(0, equals);
-    if (!script::detail::is_variable_name(setting.first)) return "'" + setting.first + "' is no variable name";
+    if (!script::detail::is_variable_name(setting.first)) return quote(setting.first) + " is no variable name";
     return script::detail::parse_value(std::string_view(text).substr(equals + 1), setting.second);
 }
 
