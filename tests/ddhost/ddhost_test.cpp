@@ -346,6 +346,9 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
          "--set: takes VARIABLE=VALUE, not \"units_code" + escaped + "\""},
         {{"show", "units_code", "--set", terminal + "=1"}, 2, "--set: \"" + escaped + "\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=" + terminal}, 2, "--set: bad value \"" + escaped + "\""},
+        // Messages of the command line itself show each control byte as \xNN.
+        {{"list", "--kind", terminal}, 2, R"(unknown kind '\x1B]0;owned\x07\x1B[2J')"},
+        {{"list", "extra" + terminal}, 2, R"(unexpected argument 'extra\x1B]0;owned\x07\x1B[2J')"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);

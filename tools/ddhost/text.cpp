@@ -20,6 +20,22 @@ std::string file_name_text(std::string_view name)
     return quoted.size() == name.size() + 2 ? std::string(name) : quoted;
 }
 
+std::string printable(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        out += escaped;
+    }
+    return out;
+}
+
 std::string string_text(const platform::Bstr& text)
 {
     return text.is_null() ? "null" : quote(text.view());

@@ -14,6 +14,9 @@ std::string quote(std::string_view utf8);
 std::string quote(std::u16string_view text);
 // A file name as given, or quoted when it holds characters quote() escapes.
 std::string file_name_text(std::string_view name);
+// The text with each control byte written as \xNN, so that a message that
+// echoes what it was given (an unknown option, a path) cannot drive the terminal.
+std::string printable(std::string_view text);
 // A string the component gave: quoted, or null for a null string.
 std::string string_text(const platform::Bstr& text);
 
