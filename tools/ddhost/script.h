@@ -186,7 +186,10 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
     if (type == "R4") {
         // Beyond single precision the value would go out as infinity; one that merely rounds (to the
         // largest float, or a tiny one to 0) is still an R4.
-        if (!parse_real(rest, real) || std::isinf(static_cast<float>(real)))
+        // Magnitudes from the largest float plus half a unit in its last place round to infinity
+        // (and converting them is undefined), so they are refused before the conversion.
+        constexpr double beyond_r4 = double(std::numeric_limits<float>::max()) + 0x1p103;
+        if (!parse_real(rest, real) || std::fabs(real) >= beyond_r4)
             return bad + ": R4 takes a number from -3.4028235e+38 to 3.4028235e+38";
         out = platform::Variant(static_cast<float>(real));
         return std::nullopt;
