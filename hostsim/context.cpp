@@ -181,14 +181,17 @@ void MethodContext::note(std::string error)
     if (HostState* s = state()) s->session->run.protocol_errors.push_back(std::move(error));
 }
 
-void MethodContext::no_answer(LONG command)
+ExchangeResult MethodContext::exchange(LONG command)
 {
     HostState* s = state();
-    if (!s || no_device_action_ == 0) return;
-    s->session->run.shown.push_back(MethodRun::Shown{
-        "Host", u"No answer from the device to command " + to_utf16(std::to_string(command)) + u". Method aborted.",
-        u""});
-    mark_aborted();
+    ExchangeResult result = s->exchange(command);
+    if (SUCCEEDED(result.status) && !result.answered && no_device_action_ != 0) {
+        s->session->run.shown.push_back(MethodRun::Shown{
+            "Host", u"No answer from the device to command " + to_utf16(std::to_string(command)) + u". Method aborted.",
+            u""});
+        mark_aborted();
+    }
+    return result;
 }
 
 HRESULT MethodContext::get_Aborted(VARIANT_BOOL* result)
@@ -673,12 +676,10 @@ HRESULT MethodContext::Send(LONG* Command, IDDCharArray** Status, LONG* result)
     if (call.failing()) return call.end_failing();
     HostState* s = state();
     if (!s) return call.end(E_UNEXPECTED);
-    const ExchangeResult exchange = s->exchange(*Command);
+    const ExchangeResult exchange = this->exchange(*Command);
     if (FAILED(exchange.status)) return call.end(exchange.status);
     if (exchange.answered) {
         if (const HRESULT hr = put_byte(*Status, 0, exchange.reply.response_code); FAILED(hr)) return call.end(hr);
-    } else {
-        no_answer(*Command);
     }
     *result = exchange.answered ? 0 : 1;
     return call.end(S_OK, int_arg(*result));
@@ -691,9 +692,8 @@ HRESULT MethodContext::SendCommand(LONG* Command, LONG* result)
     if (call.failing()) return call.end_failing();
     HostState* s = state();
     if (!s) return call.end(E_UNEXPECTED);
-    const ExchangeResult exchange = s->exchange(*Command);
+    const ExchangeResult exchange = this->exchange(*Command);
     if (FAILED(exchange.status)) return call.end(exchange.status);
-    if (!exchange.answered) no_answer(*Command);
     *result = exchange.answered ? 0 : 1;
     return call.end(S_OK, int_arg(*result));
 }
@@ -707,7 +707,7 @@ HRESULT MethodContext::GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreS
     HostState* s = state();
     if (!s) return call.end(E_UNEXPECTED);
     constexpr LONG read_additional_status = 48;
-    const ExchangeResult exchange = s->exchange(read_additional_status);
+    const ExchangeResult exchange = this->exchange(read_additional_status);
     if (FAILED(exchange.status)) return call.end(exchange.status);
     *result = 1;
     if (exchange.answered) {
@@ -716,8 +716,6 @@ HRESULT MethodContext::GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreS
             hr = put_byte(*MoreStatus, i, exchange.reply.more_status[i]);
         if (FAILED(hr)) return call.end(hr);
         *result = 0;
-    } else {
-        no_answer(read_additional_status);
     }
     return call.end(S_OK, int_arg(*result));
 }

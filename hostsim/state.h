@@ -71,6 +71,13 @@ struct Session {
     Reply reply_for(LONG command);  // the device's next reply to that command
 };
 
+// What a command exchange did.
+struct ExchangeResult {
+    HRESULT status = S_OK;  // a failure of the host itself (unknown command)
+    bool answered = true;
+    Reply reply;
+};
+
 class MethodContext : public Impl<IDDMethodContext> {
 public:
     MethodContext(IDDItem* obj, std::u16string name);
@@ -121,21 +128,15 @@ private:
     std::u16string shown_value(Variable& variable) const;
     void mark_aborted();
     void note(std::string error);
-    // A command the device did not answer. Unless the method has left that to
-    // itself with SetNoDeviceAction(0), the host tells the user and aborts the method.
-    void no_answer(LONG command);
+    // Exchanges a command with the scripted device. When the device does not
+    // answer and the method has not taken that on itself with
+    // SetNoDeviceAction(0), the host tells the user and aborts the method.
+    ExchangeResult exchange(LONG command);
 
     ComPtr<IDDItem> obj_;
     std::u16string name_;
     ComPtr<INameKeyedCollection> locals_;   // from SetLocals until the next prompt ends
     std::optional<LONG> no_device_action_;  // as the method last set it
-};
-
-// What a command exchange did.
-struct ExchangeResult {
-    HRESULT status = S_OK;  // a failure of the host itself (unknown command)
-    bool answered = true;
-    Reply reply;
 };
 
 struct HostState {
