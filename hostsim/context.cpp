@@ -184,11 +184,13 @@ void MethodContext::note(std::string error)
 ExchangeResult MethodContext::exchange(LONG command)
 {
     HostState* s = state();
+    if (!s) return ExchangeResult{E_UNEXPECTED};
     ExchangeResult result = s->exchange(command);
     if (SUCCEEDED(result.status) && !result.answered && no_device_action_ != 0) {
-        s->session->run.shown.push_back(MethodRun::Shown{
-            "Host", u"No answer from the device to command " + to_utf16(std::to_string(command)) + u". Method aborted.",
-            u""});
+        // Once the run is aborted (its abort methods run then), saying so again would be false news.
+        const std::u16string notice = u"No answer from the device to command " + to_utf16(std::to_string(command)) +
+                                      (s->session->run.aborted ? u"." : u". Method aborted.");
+        s->session->run.shown.push_back(MethodRun::Shown{"Host", notice, u""});
         mark_aborted();
     }
     return result;
@@ -674,8 +676,6 @@ HRESULT MethodContext::Send(LONG* Command, IDDCharArray** Status, LONG* result)
     Call call(*this, "Send", Access::Call, false,
               [&] { return arguments(args(int_arg(*Command), object_arg(*Status))); });
     if (call.failing()) return call.end_failing();
-    HostState* s = state();
-    if (!s) return call.end(E_UNEXPECTED);
     const ExchangeResult exchange = this->exchange(*Command);
     if (FAILED(exchange.status)) return call.end(exchange.status);
     if (exchange.answered) {
@@ -690,8 +690,6 @@ HRESULT MethodContext::SendCommand(LONG* Command, LONG* result)
     if (!Command || !result) return E_POINTER;
     Call call(*this, "SendCommand", Access::Call, false, [&] { return arguments(int_arg(*Command)); });
     if (call.failing()) return call.end_failing();
-    HostState* s = state();
-    if (!s) return call.end(E_UNEXPECTED);
     const ExchangeResult exchange = this->exchange(*Command);
     if (FAILED(exchange.status)) return call.end(exchange.status);
     *result = exchange.answered ? 0 : 1;

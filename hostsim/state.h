@@ -73,7 +73,7 @@ struct Session {
 
 // What a command exchange did.
 struct ExchangeResult {
-    HRESULT status = S_OK;  // a failure of the host itself (unknown command)
+    HRESULT status = S_OK;  // a failure of the host itself (unknown command, no host)
     bool answered = true;
     Reply reply;
 };
@@ -130,7 +130,8 @@ private:
     void note(std::string error);
     // Exchanges a command with the scripted device. When the device does not
     // answer and the method has not taken that on itself with
-    // SetNoDeviceAction(0), the host tells the user and aborts the method.
+    // SetNoDeviceAction(0), the host tells the user and aborts the method; in
+    // a run already aborted (its abort methods) the notice only names the command.
     ExchangeResult exchange(LONG command);
 
     ComPtr<IDDItem> obj_;
