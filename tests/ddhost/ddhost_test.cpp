@@ -24,6 +24,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/component_fixture.h"
+#include "tools/ddhost/script.h"
+
 extern char** environ;
 
 namespace {
@@ -528,6 +531,32 @@ TEST_F(Ddhost, RunTraceAddsEveryHostCallOfTheRun)
         EXPECT_NE(calls.find(expected), std::string::npos) << expected << "\n" << calls;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+}
+
+// The trace is the in-memory recorder's lines of the same run, byte for
+// byte, builds nested inside calls included.
+TEST_F(Ddhost, RunTracePrintsTheRecordedLinesOfTheRun)
+{
+    const std::string method = "leave_fixed_current_mode";
+    const std::string text = "device 40 rc=16\ndevice 40 rc=0\nanswer confirm\n";
+    const fs::path script = file("script", text);
+    const Outcome plain = run({"run", method, "--script", script.string()});
+    const Outcome traced = run({"run", method, "--script", script.string(), "--trace"});
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    ASSERT_EQ(traced.exit_code, 0) << traced.err;
+
+    pelmora_test::ComponentHost component;
+    ASSERT_EQ(component.init_all(), S_OK);
+    hostsim::Script parsed;
+    ASSERT_FALSE(ddhost::script::read_script(text, parsed));
+    hostsim::Recorder& recorder = component.host().recorder();
+    recorder.enable();
+    component.host().run_method(to_utf16(method), parsed);
+    recorder.disable();
+    std::string expected = plain.out + "trace:\n";
+    for (const std::string& line : recorder.lines()) expected += "  " + line + "\n";
+    EXPECT_NE(expected.find("\n  >> ComputeArrayAttrs "), std::string::npos) << "no build nested in a call";
+    EXPECT_EQ(traced.out, expected);
 }
 
 // The report says what did not happen: an exchange the device left
