@@ -19,6 +19,19 @@ long live_objects()
 
 // ---- recorder -------------------------------------------------------------------
 
+void Recorder::clear()
+{
+    first_ += entries_.size();
+    entries_.clear();
+    closed_.clear();
+}
+
+void Recorder::stream_to(Sink sink)
+{
+    sink_ = std::move(sink);
+    hand_over();
+}
+
 std::vector<std::string> Recorder::lines() const
 {
     std::vector<std::string> out;
@@ -30,17 +43,36 @@ std::vector<std::string> Recorder::lines() const
 std::size_t Recorder::open(Entry entry)
 {
     entries_.push_back(std::move(entry));
-    return entries_.size() - 1;
+    closed_.push_back(false);
+    return first_ + entries_.size() - 1;
 }
 
 void Recorder::close(std::size_t at, std::string_view tail)
 {
-    if (at < entries_.size()) entries_[at].line += tail;
+    // A line opened before the last clear is gone.
+    if (at < first_ || at - first_ >= entries_.size()) return;
+    entries_[at - first_].line += tail;
+    closed_[at - first_] = true;
+    if (at == first_) hand_over();
 }
 
 void Recorder::note(std::string line)
 {
-    if (enabled_) entries_.push_back(Entry{std::move(line), 0, false});
+    if (!enabled_) return;
+    entries_.push_back(Entry{std::move(line), 0, false});
+    closed_.push_back(true);
+    hand_over();
+}
+
+void Recorder::hand_over()
+{
+    if (!sink_) return;
+    std::size_t finished = 0;
+    while (finished < entries_.size() && closed_[finished]) sink_(entries_[finished++].line);
+    if (finished == 0) return;
+    entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(finished));
+    closed_.erase(closed_.begin(), closed_.begin() + std::ptrdiff_t(finished));
+    first_ += finished;
 }
 
 // ---- fault plan -------------------------------------------------------------------
@@ -175,21 +207,18 @@ void Call::open(const std::string& target, std::string_view member, Access acces
                 const std::pair<std::string, std::string>& texts)
 {
     static constexpr std::string_view access_names[] = {"get", "let", "set", "call"};
-    std::string line = target;
-    line += '.';
-    line += member;
-    if (!texts.first.empty()) line += "(" + texts.first + ")";
-    line += ' ';
-    line += access_names[int(access)];
-    if (!texts.second.empty()) line += " " + texts.second;
-    if (HostState* s = state()) s->recorder.close(at_, line);
+    line_ = target;
+    line_ += '.';
+    line_ += member;
+    if (!texts.first.empty()) line_ += "(" + texts.first + ")";
+    line_ += ' ';
+    line_ += access_names[int(access)];
+    if (!texts.second.empty()) line_ += " " + texts.second;
 }
 
 Call::Call(std::string_view class_name)
 {
-    if (start(true)) {
-        if (HostState* s = state()) s->recorder.close(at_, "new " + std::string(class_name));
-    }
+    if (start(true)) line_ = "new " + std::string(class_name);
 }
 
 Call::~Call()
@@ -197,11 +226,12 @@ Call::~Call()
     if (open_) close("");
 }
 
-void Call::close(std::string tail)
+void Call::close(std::string_view tail)
 {
     if (!open_) return;
     open_ = false;
-    if (HostState* s = state()) s->recorder.close(at_, tail);
+    line_ += tail;
+    if (HostState* s = state()) s->recorder.close(at_, line_);
 }
 
 HRESULT Call::end(HRESULT hr)

@@ -58,23 +58,42 @@ public:
         long call = 0;             // 1-based number of the component's call (as FaultPlan counts); 0 for >>/<< lines
         bool object_call = false;  // the call hands back an object (a get, a resolution, a creation)
     };
+    // Receives each finished line, in call order. It runs inside the
+    // component's calls, so it must not throw.
+    using Sink = std::function<void(const std::string& line)>;
 
     void enable(bool on = true) { enabled_ = on; }
     void disable() { enabled_ = false; }
     bool enabled() const { return enabled_; }
-    void clear() { entries_.clear(); }
+    void clear();
 
+    // With a sink, the recorder keeps only the lines from the oldest one still
+    // open onward and hands each line before it to the sink, so that what it
+    // holds is bounded by how deeply calls nest, not by how many there are.
+    // Without one (the default), it keeps every line. Lines it holds when the
+    // sink is set or removed stay with it.
+    void stream_to(Sink sink);
+
+    // The lines held: every line without a sink, the unfinished tail with one.
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<std::string> lines() const;
 
-    // Used by the host's objects.
+    // Used by the host's objects: a call's line is opened when the call starts
+    // and closed with the rest of its text when the call ends, after the lines
+    // of any calls made inside it; a note is a line finished at once.
     std::size_t open(Entry entry);
     void close(std::size_t at, std::string_view tail);
     void note(std::string line);
 
 private:
+    // Hands the finished lines at the front to the sink.
+    void hand_over();
+
     bool enabled_ = false;
+    Sink sink_;
     std::vector<Entry> entries_;
+    std::vector<bool> closed_;  // one per held entry
+    std::size_t first_ = 0;     // the number that open gave the first held entry
 };
 
 // ---- fault injection -------------------------------------------------------------

@@ -135,12 +135,13 @@ private:
     bool start(bool object_call);
     void open(const std::string& target, std::string_view member, Access access,
               const std::pair<std::string, std::string>& texts);
-    void close(std::string tail);
+    void close(std::string_view tail);
 
     HRESULT failure_ = S_OK;
     bool nothing_ = false;
     bool open_ = false;
     std::size_t at_ = 0;
+    std::string line_;  // the text so far, handed to the recorder when the call ends
 };
 
 // Housekeeping the host does for itself (building the commands to find a

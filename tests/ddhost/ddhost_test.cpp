@@ -1,6 +1,11 @@
 // The command-line host, run as a subprocess the way a person runs it.
+#include <elf.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,13 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "tests/support/component_fixture.h"
+#include "tools/ddhost/script.h"
 
 extern char** environ;
 
@@ -57,7 +68,9 @@ protected:
 
     // Runs ddhost on the built component with the given arguments and standard input;
     // standard output goes to `output` instead when given, and is not read back.
-    Outcome run(std::vector<std::string> arguments, const std::string& input = "", const fs::path& output = {}) const
+    // With a time limit, a ddhost still running then is killed and the test fails.
+    Outcome run(std::vector<std::string> arguments, const std::string& input = "", const fs::path& output = {},
+                std::chrono::seconds limit = {}) const
     {
         arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
         const fs::path in = file("stdin", input), err = folder_ / "stderr";
@@ -79,7 +92,20 @@ protected:
             return result;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (limit == std::chrono::seconds{}) {
+            waitpid(pid, &status, 0);
+        } else {
+            const auto deadline = std::chrono::steady_clock::now() + limit;
+            while (waitpid(pid, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    ADD_FAILURE() << arguments.back() << ": still running after " << limit.count() << " s";
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (output.empty()) result.out = read_file(out);
         result.err = read_file(err);
@@ -188,6 +214,88 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
         EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments.front() << ": " << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
+}
+
+// The loader maps the segments that the file's headers name: a copy cut
+// short died of SIGBUS, and a FIFO kept ddhost waiting for a writer.
+TEST_F(Ddhost, RefusesAComponentFileTheLoaderCannotTake)
+{
+    const std::string module = read_file(PELMORA_MODULE_PATH);
+    Elf64_Ehdr header;
+    ASSERT_GE(module.size(), sizeof header);
+    std::memcpy(&header, module.data(), sizeof header);
+    ASSERT_EQ(header.e_phentsize, sizeof(Elf64_Phdr));
+    ASSERT_NE(header.e_shoff, 0u);
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    std::memcpy(segments.data(), module.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+    // The first segment that a copy of `size` bytes leaves unfinished.
+    const auto segment_outside = [&](std::uint64_t size) {
+        std::size_t i = 0;
+        while (i < segments.size() && segments[i].p_offset + segments[i].p_filesz <= size) ++i;
+        return "its segment " + std::to_string(i) + " lies outside the file";
+    };
+    // The largest loaded segment, to cut in two and to move past the end.
+    const auto largest = std::max_element(segments.begin(), segments.end(), [](const auto& a, const auto& b) {
+        return (a.p_type == PT_LOAD ? a.p_filesz : 0) < (b.p_type == PT_LOAD ? b.p_filesz : 0);
+    });
+    ASSERT_EQ(largest->p_type, PT_LOAD);
+    ASSERT_GT(largest->p_filesz, 0x1000u);
+    const std::size_t half_segment = largest->p_offset + largest->p_filesz / 2;
+    const auto patched = [&](auto change) {
+        std::string bytes = module;
+        Elf64_Ehdr h;
+        Elf64_Phdr p;
+        const std::size_t at = header.e_phoff + std::size_t(largest - segments.begin()) * sizeof p;
+        std::memcpy(&h, bytes.data(), sizeof h);
+        std::memcpy(&p, bytes.data() + at, sizeof p);
+        change(h, p);
+        std::memcpy(bytes.data(), &h, sizeof h);
+        std::memcpy(bytes.data() + at, &p, sizeof p);
+        return bytes;
+    };
+
+    const fs::path fifo = folder_ / "fifo", socket_path = folder_ / "socket", folder = folder_ / "folder";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {file("first_page.so", module.substr(0, 4096)), segment_outside(4096)},
+        {file("half_segment.so", module.substr(0, half_segment)), segment_outside(half_segment)},
+        {file("no_last_byte.so", module.substr(0, module.size() - 1)),
+         "its section header table lies outside the file"},
+        {file("wrapping_segment.so",
+              patched([](Elf64_Ehdr&, Elf64_Phdr& p) { p.p_offset = ~std::uint64_t{0} - 0xFFF; })),
+         "its segment " + std::to_string(largest - segments.begin()) + " lies outside the file"},
+        {file("headers_past_end.so", patched([&](Elf64_Ehdr& h, Elf64_Phdr&) { h.e_phoff = module.size() - 8; })),
+         "its program header table lies outside the file"},
+        {file("32-bit.so", patched([](Elf64_Ehdr& h, Elf64_Phdr&) { h.e_ident[EI_CLASS] = ELFCLASS32; })),
+         "not a 64-bit ELF file"},
+        {file("big-endian.so", patched([](Elf64_Ehdr& h, Elf64_Phdr&) { h.e_ident[EI_DATA] = ELFDATA2MSB; })),
+         "not a little-endian ELF file"},
+        {file("empty.so"), "not an ELF file"},
+        {file("text.so", "this is no module\n"), "not an ELF file"},
+        {fifo, "not a regular file"},
+        {folder, "not a regular file"},
+        {socket_path, "not a regular file"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run({"list", "--component", c.path.string()}, "", {}, std::chrono::seconds(30));
+        EXPECT_EQ(result.exit_code, 1) << c.path;
+        EXPECT_EQ(result.err, "ddhost: cannot load the component " + c.path.string() + ": " + c.reason + "\n");
+        EXPECT_EQ(result.out, "") << c.path;
+    }
+    close(listening);
 }
 
 TEST_F(Ddhost, EverySubcommandHasItsHelp)
@@ -423,6 +531,32 @@ TEST_F(Ddhost, RunTraceAddsEveryHostCallOfTheRun)
         EXPECT_NE(calls.find(expected), std::string::npos) << expected << "\n" << calls;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+}
+
+// The trace is the in-memory recorder's lines of the same run, byte for
+// byte, builds nested inside calls included.
+TEST_F(Ddhost, RunTracePrintsTheRecordedLinesOfTheRun)
+{
+    const std::string method = "leave_fixed_current_mode";
+    const std::string text = "device 40 rc=16\ndevice 40 rc=0\nanswer confirm\n";
+    const fs::path script = file("script", text);
+    const Outcome plain = run({"run", method, "--script", script.string()});
+    const Outcome traced = run({"run", method, "--script", script.string(), "--trace"});
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    ASSERT_EQ(traced.exit_code, 0) << traced.err;
+
+    pelmora_test::ComponentHost component;
+    ASSERT_EQ(component.init_all(), S_OK);
+    hostsim::Script parsed;
+    ASSERT_FALSE(ddhost::script::read_script(text, parsed));
+    hostsim::Recorder& recorder = component.host().recorder();
+    recorder.enable();
+    component.host().run_method(to_utf16(method), parsed);
+    recorder.disable();
+    std::string expected = plain.out + "trace:\n";
+    for (const std::string& line : recorder.lines()) expected += "  " + line + "\n";
+    EXPECT_NE(expected.find("\n  >> ComputeArrayAttrs "), std::string::npos) << "no build nested in a call";
+    EXPECT_EQ(traced.out, expected);
 }
 
 // The report says what did not happen: an exchange the device left

@@ -1,6 +1,7 @@
 // The recorder's trace lines, fault injection and live-object accounting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/hostsim/fake_model.h"
@@ -169,6 +170,76 @@ TEST_F(Recorder, RecordsOnlyWhileOnAndClears)
     EXPECT_EQ(host.recorder().lines(), std::vector<std::string>{label(entry.get()) + ".Value let 1"});
     host.recorder().clear();
     EXPECT_TRUE(host.recorder().lines().empty());
+}
+
+// Resolves an item array through the kernel, which builds it inside the call.
+HRESULT resolve_array(IDDKernel* kernel, std::u16string_view name)
+{
+    const ComPtr<IDDReference> ref = hostsim_test::reference(name, DDItemKind::ItemArray);
+    IDDReference* arg = ref.get();
+    ComPtr<IDispatch> array;
+    return kernel->ResolveArray(&arg, array.put());
+}
+
+// The lines of one build of a variable that resolves an array many times,
+// each array's build resolving another array inside it (arrays are built
+// again on every resolution), on a fresh host: kept, or streamed to a sink.
+struct NestedBuild {
+    std::vector<std::string> lines;
+    std::size_t most_held = 0;  // the most lines the recorder held at once
+};
+
+NestedBuild nested_build(bool streaming)
+{
+    constexpr int resolutions = 500;
+    NestedBuild result;
+    ComPtr<FakeModel> model = platform::make_object<FakeModel>();
+    hostsim::Host host{model.get()};
+    const auto note_held = [&] { result.most_held = std::max(result.most_held, host.recorder().entries().size()); };
+    model->item(u"v", DDItemKind::Variable, [&](IDDKernel* kernel, IDDComponentModel*, IDispatch*) {
+        HRESULT hr = S_OK;
+        for (int i = 0; i < resolutions && SUCCEEDED(hr); ++i) hr = resolve_array(kernel, u"outer");
+        return hr;
+    });
+    model->item(u"outer", DDItemKind::ItemArray,
+                [](IDDKernel* kernel, IDDComponentModel*, IDispatch*) { return resolve_array(kernel, u"inner"); });
+    model->item(u"inner", DDItemKind::ItemArray, [&](IDDKernel*, IDDComponentModel*, IDispatch* obj) {
+        note_held();
+        const ComPtr<IDDArrayElements> elements = create<IDDArrayElements>(CLSID_DDArrayElements);
+        return as<IDDArray>(ComPtr<IDispatch>(obj))->putref_Elements(elements.get());
+    });
+    EXPECT_EQ(host.init_all(), S_OK);
+    if (streaming) {
+        host.recorder().stream_to([&](const std::string& line) {
+            note_held();
+            result.lines.push_back(line);
+        });
+    }
+    host.recorder().enable();
+    EXPECT_EQ(host.build(u"v", DDItemKind::Variable), S_OK);
+    host.recorder().disable();
+    note_held();
+    if (!streaming) result.lines = host.recorder().lines();
+    EXPECT_EQ(model->builds[u"inner"], resolutions);
+    return result;
+}
+
+TEST(RecorderStreaming, HandsOverTheSameLinesInOrderHoldingOnlyTheOpenNesting)
+{
+    const NestedBuild kept = nested_build(false);
+    const NestedBuild streamed = nested_build(true);
+    ASSERT_GT(kept.lines.size(), 5000u);
+    // A resolution's line comes before the build made inside it, with its result.
+    const auto resolution = std::find_if(kept.lines.begin(), kept.lines.end(), [](const std::string& line) {
+        return line.starts_with("Kernel.ResolveArray call DDReference#");
+    });
+    ASSERT_NE(resolution, kept.lines.end());
+    EXPECT_TRUE(resolution->find(" -> DDArray#") != std::string::npos) << *resolution;
+    EXPECT_EQ(*(resolution + 1), ">> ComputeArrayAttrs \"outer\"");
+
+    EXPECT_EQ(streamed.lines, kept.lines);
+    EXPECT_EQ(kept.most_held, kept.lines.size());
+    EXPECT_LE(streamed.most_held, 10u) << "the recorder keeps lines it could have handed over";
 }
 
 // A variable whose build makes a fixed run of calls: two gets and a creation among them.

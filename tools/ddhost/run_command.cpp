@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -207,6 +208,51 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     for (const auto& error : run.protocol_errors) std::cout << "  " << error << "\n";
 }
 
+// The trace of a run, kept in a temporary file as its lines are made rather
+// than in memory: a long run makes millions of lines.
+class TraceFile {
+public:
+    TraceFile() : file_(std::tmpfile())
+    {
+        if (!file_) throw Failure(std::string("cannot keep the trace: ") + std::strerror(errno));
+    }
+    ~TraceFile() { std::fclose(file_); }
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    // Runs inside the component's calls, so it never throws: the first
+    // failed write is kept for print.
+    hostsim::Recorder::Sink sink()
+    {
+        return [this](const std::string& line) {
+            const bool written = std::fputs("  ", file_) != EOF &&
+                                 std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+                                 std::fputc('\n', file_) != EOF;
+            if (!written && error_ == 0) error_ = errno != 0 ? errno : EIO;
+            ++lines_;
+        };
+    }
+
+    // Prints the heading and the lines; throws Failure when the file could
+    // not be written or read back.
+    void print()
+    {
+        if (std::fflush(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
+        if (error_ != 0) throw Failure(std::string("cannot keep the trace: ") + std::strerror(error_));
+        std::cout << "trace" << (lines_ == 0 ? " none" : ":") << "\n";
+        std::rewind(file_);
+        std::array<char, 64 * 1024> chunk;
+        while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file_))
+            std::cout.write(chunk.data(), static_cast<std::streamsize>(got));
+        if (std::ferror(file_)) throw Failure(std::string("cannot read the trace back: ") + std::strerror(errno));
+    }
+
+private:
+    std::FILE* file_;
+    std::size_t lines_ = 0;
+    int error_ = 0;
+};
+
 struct RunOptions {
     std::string method;
     std::optional<std::string> script;
@@ -217,22 +263,25 @@ struct RunOptions {
 int run_method(const CommandLine& line, const RunOptions& options)
 {
     const hostsim::Script script = load_script(options.script);
+    // Made before the session, so that the host never outlives the file its recorder writes to.
+    std::optional<TraceFile> trace;
+    if (options.trace) trace.emplace();
     HostSession session(line.component_path());
     hostsim::Host& host = session.host();
     give_values(host, options.values);
     const auto method = find_item(host, options.method, DDItemKind::Method);
     host.clear_messages();
     std::cout << "method " << to_utf8(method.name) << "\n";
-    host.recorder().clear();
-    host.recorder().enable(options.trace);
+    hostsim::Recorder& recorder = host.recorder();
+    recorder.clear();
+    if (trace) recorder.stream_to(trace->sink());
+    recorder.enable(options.trace);
     const hostsim::MethodRun run = host.run_method(method.name, script);
-    host.recorder().disable();
+    recorder.disable();
+    recorder.stream_to(nullptr);
     print_run(run, host.messages());
-    if (options.trace) {
-        const std::vector<std::string> calls = host.recorder().lines();
-        std::cout << "trace" << (calls.empty() ? " none" : ":") << "\n";
-        for (const std::string& call : calls) std::cout << "  " << call << "\n";
-    }
+    // Every call has ended with the run, so the recorder holds no line.
+    if (trace) trace->print();
     if (FAILED(run.status))
         throw Failure("the body of " + to_utf8(method.name) + " failed: " + status_name(run.status));
     return 0;
