@@ -89,11 +89,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
         auto enter_scale_end = [&](const char16_t* prompt, float& end) {
             return run.get_local_var_value(run.load_dictionary_text(disp_string1, prompt), no_ids, end) == 0;
         };
-        // Fixes the output at `current` with command 40; a refusal aborts the method.
-        auto fix_output = [&](float current, int line) {
+        // Fixes the output at `current` with command 40; a refused or unanswered command aborts the method.
+        auto fix_output = [&](float current, int line, TrimExit trim_exit) {
             run.assign_float(run.lookup_dynamic_member(fixed_at(line)), current);
-            run.send(fixed_current_command, status);
-            if (status.byte(0) != 0) exit_after_error(run, fixed_current_command, status, disp_string1);
+            send_fixed_current(run, status, disp_string1, trim_exit);
         };
         // Reading entry and trim, again until the user says the scaled output and the readout agree;
         // the step starts with the analog value at the scale's end that stands for the trim point.
@@ -117,7 +116,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
                     continue;
                 }
                 run.assign_float(converted, *ma);
-                run.send(point.command, status);
+                if (!run.send(point.command, status)) {
+                    exit_after_no_answer(run, point.command, disp_string1);
+                    continue;
+                }
                 const BYTE code = status.byte(0);
                 if (value_out_of_range(code)) {
                     run.display_response_status(point.command, status.byte(0));
@@ -172,11 +174,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
         } while (retry != 0);
         run.acknowledge(run.load_dictionary_text(disp_string1, connect_reference_meter));
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));
-        fix_output(4.0f, 1074);
-        register_trim_exit(run);
+        fix_output(4.0f, 1074, TrimExit::hand_over);
         trim_step(zero_trim, low);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_20ma));
-        fix_output(20.0f, 1118);
+        fix_output(20.0f, 1118, TrimExit::in_place);
         trim_step(gain_trim, high);
         run.process_abort();
     });
