@@ -2,6 +2,7 @@
 // scale the user chooses: each reading is converted from the scale "low" to
 // "high" into 4 to 20 mA before it goes out with command 45 or 46. It ends,
 // as dac_trim does, by aborting itself.
+#include <cmath>
 #include <optional>
 
 #include "frame/builders.h"
@@ -46,11 +47,19 @@ constexpr ScaledTrimPoint gain_trim{
     u"Skalierter Ausg: %{high} gleich Ablesegerät?|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito "
     u"onazidesuka?"};
 
-// high - low, tested for 0 before each use. A scale that is no number gives
-// no number, and the reading converted with it cannot go to the device.
 double scale_span(float low, float high)
 {
     return double(high) - double(low);
+}
+
+// A scale the conversion can use: its span is a number other than 0. An end
+// that is no number gives no number for every reading, and an infinite end
+// gives 4 mA (or no number) whatever the reading; both are refused as a
+// zero span is.
+bool usable_scale(float low, float high)
+{
+    const double span = scale_span(low, high);
+    return std::isfinite(span) && span != 0;
 }
 
 }  // namespace
@@ -165,12 +174,12 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
                     high = old_high;
                     break;
                 }
-                if (scale_span(low, high) == 0)
+                if (!usable_scale(low, high))
                     run.acknowledge(run.load_dictionary_text(disp_string1,
                                                              u"high - low = 0 is invalid|fr|Maxi - mini "
                                                              u"= 0 ; incorrect|de|Ob. - Unt.Wert = 0 "
                                                              u"ungült|kt|hai - ro- = 0ha mukoudesu"));
-            } while (scale_span(low, high) == 0);
+            } while (!usable_scale(low, high));
         } while (retry != 0);
         run.acknowledge(run.load_dictionary_text(disp_string1, connect_reference_meter));
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));

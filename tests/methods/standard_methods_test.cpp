@@ -444,8 +444,8 @@ const std::vector<MethodCase> cases{
      {"40 4", "45 30", "45 4.02", "40 0", "39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
-    // A reading that a narrow scale converts beyond single precision, or a scale end that is no number, is
-    // not sent: the method leaves as after an error, and its abort methods end the trim.
+    // A reading that a narrow scale converts beyond single precision is not sent: the method leaves as after
+    // an error, and its abort methods end the trim.
     {"ScaledTrimConversionBeyondSinglePrecision",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(1), enter(0), enter(0.001), Answer::choose(0), Answer::confirm(),
@@ -457,17 +457,19 @@ const std::vector<MethodCase> cases{
      {"40 4", "40 0", "39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
-    {"ScaledTrimScaleNotANumber",
+    // A scale end that is no number, or an infinite one, is refused as equal ends are: no reading converts
+    // with it, so the output is never fixed for it.
+    {"ScaledTrimRefusesAScaleEndThatIsNoFiniteNumber",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(1), enter(std::numeric_limits<double>::quiet_NaN()), enter(20),
-      Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4), Answer::confirm()},
+      Answer::confirm(), enter(0), Answer::enter(platform::Variant{std::numeric_limits<float>::infinity()}),
+      Answer::confirm(), enter(0), enter(10), Answer::cancel()},
      {},
-     Lines{warn_loop, scaled_from("4", "20"), set_low, set_high, scaled_from("nan", "20"), connect_meter, setting_4ma,
-           enter_meter_local, aborting} +
-         leaving + burning,
-     {"40 4", "40 0", "39"},
+     {warn_loop, scaled_from("4", "20"), set_low, set_high, invalid_scale, set_low, set_high, invalid_scale, set_low,
+      set_high, scaled_from("0", "10"), loop_may_return},
+     {},
      true,
-     runs(u"scaled_dac_trim", trim_exit)},
+     runs(u"scaled_dac_trim", {u"return_to_normal"})},
     {"ScaledTrimRefusedAt4mA",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), Answer::confirm()},
