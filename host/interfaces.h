@@ -667,13 +667,16 @@ struct IDDMethodContext : IDispatch {
     virtual HRESULT FloatValue(BSTR* VarName, double* result) = 0;
     virtual HRESULT GetDevVarValue(BSTR* Prompt, VARIANT* VarIds, BSTR* VarName, LONG* result) = 0;
     virtual HRESULT GetLocalVarValue(BSTR* Prompt, VARIANT* VarIds, float* Local, LONG* result) = 0;
+    // GetMoreStatus, Send and SendCommand: `result` is 0 when the device answered, whatever its response code,
+    // and non-zero when no answer came: Status and MoreStatus then hold no answer to this exchange.
     virtual HRESULT GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreStatus, LONG* result) = 0;
     virtual HRESULT IntegerValue(BSTR* VarName, SHORT* result) = 0;
     virtual HRESULT ProcessAbort() = 0;
     virtual HRESULT RemoveAbortMethod(BSTR* MethodName, VARIANT_BOOL* result) = 0;
     virtual HRESULT SelectFromList(BSTR* Prompt, VARIANT* VarIds, BSTR* Options, LONG* result) = 0;
+    // Byte 0 of Status takes the response code when the device answers; `result` as for GetMoreStatus.
     virtual HRESULT Send(LONG* Command, IDDCharArray** Status, LONG* result) = 0;
-    virtual HRESULT SendCommand(LONG* Command, LONG* result) = 0;
+    virtual HRESULT SendCommand(LONG* Command, LONG* result) = 0;  // `result` as for GetMoreStatus
     virtual HRESULT SetNumberOfRetries(LONG* Count) = 0;
     virtual HRESULT VarId(BSTR* VarName, SHORT* result) = 0;
     virtual HRESULT GetDictionaryString(BSTR* Text, BSTR* Result) = 0;

@@ -303,21 +303,21 @@ LONG MethodRun::get_more_status(CharArray& status, CharArray& more_status)
     return result;
 }
 
-LONG MethodRun::send(LONG command, CharArray& status)
+bool MethodRun::send(LONG command, CharArray& status)
 {
     IDDCharArray* status_array = status.get();
     LONG result = 0;
     check(need_context()->Send(&command, &status_array, &result));
     abort_check();
-    return result;
+    return result == 0;
 }
 
-LONG MethodRun::send_command(LONG command)
+bool MethodRun::send_command(LONG command)
 {
     LONG result = 0;
     check(need_context()->SendCommand(&command, &result));
     abort_check();
-    return result;
+    return result == 0;
 }
 
 LONG MethodRun::var_id(std::u16string_view var_name)

@@ -172,8 +172,10 @@ public:
     void display_response_status(LONG command, BYTE response_code);
     void display_xmtr_status(std::u16string_view var_name, LONG mask);
     LONG get_more_status(CharArray& status, CharArray& more_status);
-    LONG send(LONG command, CharArray& status);
-    LONG send_command(LONG command);
+    // Whether the device answered, whatever its response code; only then
+    // does byte 0 of `status` hold the response code of this exchange.
+    bool send(LONG command, CharArray& status);
+    bool send_command(LONG command);
     LONG var_id(std::u16string_view var_name);  // the 16-bit id, widened
 
     // ---- services without an abort check ----

@@ -2,10 +2,13 @@
 // eeprom_select, then command 39. The trims run it as an abort method.
 #include "frame/builders.h"
 #include "methods/method_runtime.h"
+#include "methods/standard/output_steps.h"
 
 namespace pelmora {
 
 namespace {
+
+using standard_methods::show_no_answer;
 
 constexpr LONG eeprom_control_command = 39;
 constexpr LONG burn_eeprom_selection = 0;  // of eeprom_select; 1 restores the shadow RAM
@@ -43,9 +46,13 @@ HRESULT ExecuteMethodBody_burn_eeprom(IDDKernel* Kernel, IDDComponentModel* Comp
         run.delay(3, run.load_dictionary_text(disp_string1,
                                               u"Making changes permanent|fr|Enregistrement définitif "
                                               u"des modifs|de|Aenderg. werd. beständig"));
-        run.send(eeprom_control_command, status);
-        if (status.byte(0) == 0) return;
-        run.display_response_status(eeprom_control_command, status.byte(0));
+        // A lost answer is no burn: the changes may not be permanent.
+        const bool answered = run.send(eeprom_control_command, status);
+        if (answered && status.byte(0) == 0) return;
+        if (answered)
+            run.display_response_status(eeprom_control_command, status.byte(0));
+        else
+            show_no_answer(run, eeprom_control_command);
         run.acknowledge(run.load_dictionary_text(
             disp_string1,
             u"The previous error was seen while trying to burn EEPROM|fr|L'erreur précédente est "

@@ -67,11 +67,10 @@ HRESULT ExecuteMethodBody_dac_trim(IDDKernel* Kernel, IDDComponentModel* Compone
         slen1 = 60;
         slen2 = 60;
 
-        // Fixes the output at `current` with command 40; a refusal aborts the method.
-        auto fix_output = [&](float current, int line) {
+        // Fixes the output at `current` with command 40; a refused or unanswered command aborts the method.
+        auto fix_output = [&](float current, int line, TrimExit trim_exit) {
             run.assign_float(run.lookup_dynamic_member(fixed_at(line)), current);
-            run.send(fixed_current_command, status);
-            if (status.byte(0) != 0) exit_after_error(run, fixed_current_command, status, disp_string1);
+            send_fixed_current(run, status, disp_string1, trim_exit);
         };
         // Meter entry and trim, again until the user says output and meter agree.
         auto trim_loop = [&](const TrimPoint& point) {
@@ -79,8 +78,12 @@ HRESULT ExecuteMethodBody_dac_trim(IDDKernel* Kernel, IDDComponentModel* Compone
                 const CharArray& prompt = run.load_dictionary_text(disp_string1, enter_meter_value);
                 const std::u16string entry = run.lookup_dynamic_member(point.entry);
                 run.get_dev_var_value(prompt, no_ids, entry);
-                run.send(point.command, status);
+                const bool answered = run.send(point.command, status);
                 run.assign_float(run.lookup_dynamic_member(point.reset), point.current);
+                if (!answered) {
+                    exit_after_no_answer(run, point.command, disp_string1);
+                    continue;
+                }
                 const BYTE code = status.byte(0);
                 if (value_out_of_range(code)) {
                     run.display_response_status(point.command, status.byte(0));
@@ -107,12 +110,11 @@ HRESULT ExecuteMethodBody_dac_trim(IDDKernel* Kernel, IDDComponentModel* Compone
         run.set_device_status_action(255, 0);
         run.set_no_device_action(0);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));
-        fix_output(4.0f, 818);
-        register_trim_exit(run);
+        fix_output(4.0f, 818, TrimExit::hand_over);
         var_ids.set(0, run.var_id(run.lookup_dynamic_member(confirmed_value)));
         trim_loop(zero_trim);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_20ma));
-        fix_output(20.0f, 863);
+        fix_output(20.0f, 863, TrimExit::in_place);
         trim_loop(gain_trim);
         run.process_abort();
     });

@@ -60,12 +60,16 @@ HRESULT ExecuteMethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IDDCompone
                                                   u"Returning fld dev to original output|fr|Rétablissement signal "
                                                   u"de sortie originel|de|Feldgerät zurück zu Original "
                                                   u"Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu"));
-            run.send(fixed_current_command, status);
-            if (status.byte(0) != 0) run.display_response_status(fixed_current_command, status.byte(0));
-            refused = status.byte(0) != 0;
+            // A lost answer counts as a refusal: the output may still be fixed.
+            const bool answered = run.send(fixed_current_command, status);
+            if (!answered)
+                show_no_answer(run, fixed_current_command);
+            else if (status.byte(0) != 0)
+                run.display_response_status(fixed_current_command, status.byte(0));
+            refused = !answered || status.byte(0) != 0;
         }
-        // Still refused: the output stays fixed, so the loop must not be handed back, and the
-        // user is told so rather than left with the last refusal.
+        // Still refused or unanswered: the output may stay fixed, so the loop must not be handed
+        // back, and the user is told so rather than left with the last refusal.
         if (refused) {
             run.acknowledge(output_still_fixed);
             return;

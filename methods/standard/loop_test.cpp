@@ -76,6 +76,20 @@ HRESULT ExecuteMethodBody_loop_test(IDDKernel* Kernel, IDDComponentModel* Compon
         run.set_device_status_action(255, 0);
         run.set_no_device_action(0);
         use_abort_method = 0;
+        // Once the output may be fixed, leave_fixed_current_mode takes over from return_to_normal, once a run.
+        auto output_may_be_fixed = [&] {
+            if (use_abort_method != 0) return;
+            run.remove_abort_method(return_to_normal);
+            run.add_abort_method(leave_fixed_current_mode);
+            use_abort_method = 1;
+        };
+        // A read the device leaves unanswered leaves the alarm level unknown: nothing is fixed with it, and
+        // the method leaves as after an error. A run that goes on (an abort method) chooses again.
+        auto read_for_alarm = [&](LONG command) {
+            if (run.send_command(command)) return true;
+            exit_after_no_answer(run, command, disp_string1);
+            return false;
+        };
         do {
             choice = run.select_from_list(u"Choose AO level", no_ids, u"4mA;20mA;Simulate Alarm;Other;End");
             switch (choice) {
@@ -86,9 +100,10 @@ HRESULT ExecuteMethodBody_loop_test(IDDKernel* Kernel, IDDComponentModel* Compon
                     run.assign_float(run.lookup_dynamic_member(twenty_ma_value), 20.0f);
                     break;
                 case simulate_alarm: {
-                    run.send_command(read_pv_output_info_command);
                     // The alarm levels are read for the steps below; no write of the device belongs here.
-                    run.send_command(read_alarm_and_saturation_levels_command);
+                    if (!read_for_alarm(read_pv_output_info_command) ||
+                        !read_for_alarm(read_alarm_and_saturation_levels_command))
+                        continue;
                     const bool high = run.integer_value(run.lookup_dynamic_member(alarm_code)) == high_alarm;
                     const std::u16string name = run.lookup_dynamic_member(high ? high_alarm_value : low_alarm_value);
                     const std::optional<float> level =
@@ -113,16 +128,17 @@ HRESULT ExecuteMethodBody_loop_test(IDDKernel* Kernel, IDDComponentModel* Compon
                 default:
                     run.process_abort();
             }
-            run.send(fixed_current_command, status);
+            if (!run.send(fixed_current_command, status)) {
+                // The device may hold the current though its answer was lost: the abort method returns it.
+                output_may_be_fixed();
+                exit_after_no_answer(run, fixed_current_command, disp_string1);
+                continue;
+            }
             if (use_abort_method == 0) {
                 const BYTE code = status.byte(0);
                 if (code != 0 && !value_out_of_range(code))
                     exit_after_error(run, fixed_current_command, status, disp_string1);
-                if (status.byte(0) == 0) {
-                    run.remove_abort_method(return_to_normal);
-                    run.add_abort_method(leave_fixed_current_mode);
-                    use_abort_method = 1;
-                }
+                if (status.byte(0) == 0) output_may_be_fixed();
             }
             if (status.byte(0) == 0) {
                 var_id.set(0, run.var_id(run.lookup_dynamic_member(confirmed_value)));

@@ -1,5 +1,7 @@
 #include "methods/standard/output_steps.h"
 
+#include <string>
+
 namespace pelmora::standard_methods {
 
 void abort_after_error(MethodRun& run, CharArray& prompt)
@@ -14,11 +16,36 @@ void exit_after_error(MethodRun& run, LONG command, CharArray& status, CharArray
     abort_after_error(run, prompt);
 }
 
+void show_no_answer(MethodRun& run, LONG command)
+{
+    const std::string number = std::to_string(command);
+    const std::u16string notice =
+        u"No answer from the field device to command " + std::u16string(number.begin(), number.end());
+    run.delay(2, std::u16string_view(notice));
+}
+
+void exit_after_no_answer(MethodRun& run, LONG command, CharArray& prompt)
+{
+    show_no_answer(run, command);
+    abort_after_error(run, prompt);
+}
+
 void register_trim_exit(MethodRun& run)
 {
     run.remove_abort_method(return_to_normal);
     run.add_abort_method(leave_fixed_current_mode);
     run.add_abort_method(burn_eeprom);
+}
+
+void send_fixed_current(MethodRun& run, CharArray& status, CharArray& prompt, TrimExit trim_exit)
+{
+    if (!run.send(fixed_current_command, status)) {
+        if (trim_exit == TrimExit::hand_over) register_trim_exit(run);
+        exit_after_no_answer(run, fixed_current_command, prompt);
+        return;
+    }
+    if (status.byte(0) != 0) exit_after_error(run, fixed_current_command, status, prompt);
+    if (trim_exit == TrimExit::hand_over) register_trim_exit(run);
 }
 
 }  // namespace pelmora::standard_methods

@@ -1,6 +1,8 @@
 // Texts and steps that the loop test and the two analog-output trims share:
 // fixing the output current with command 40, handing the abort list over once
-// the device holds a fixed current, and the exit after a refused command.
+// the device may hold a fixed current, and the exit after a refused or
+// unanswered command. burn_eeprom and leave_fixed_current_mode show the same
+// notice for a command the device left unanswered.
 #pragma once
 
 #include "methods/method_runtime.h"
@@ -53,8 +55,22 @@ void abort_after_error(MethodRun& run, CharArray& prompt);
 // A refused command: its response code's text, then abort_after_error.
 void exit_after_error(MethodRun& run, LONG command, CharArray& status, CharArray& prompt);
 
-// A trim once the device holds a fixed current: from now on its end or an
+// Where a response code would be shown, for a command the device left
+// unanswered: a notice naming the command, for two seconds.
+void show_no_answer(MethodRun& run, LONG command);
+// An unanswered command: show_no_answer, then abort_after_error.
+void exit_after_no_answer(MethodRun& run, LONG command, CharArray& prompt);
+
+// A trim once the device may hold a fixed current: from now on its end or an
 // abort returns the output to the measurement and makes the trims permanent.
 void register_trim_exit(MethodRun& run);
+// Whether a trim's command 40 hands the abort list over to the trim exit (at
+// the first end) or finds it in place (at the second).
+enum class TrimExit { hand_over, in_place };
+// A trim's command 40, its analog value assigned. A refused or unanswered
+// command aborts the method. A refusal aborts with return_to_normal still in
+// place (a run that goes on hands over after it); a lost answer hands over
+// first, since the device may have fixed the output all the same.
+void send_fixed_current(MethodRun& run, CharArray& status, CharArray& prompt, TrimExit trim_exit);
 
 }  // namespace pelmora::standard_methods

@@ -2,6 +2,7 @@
 // scale the user chooses: each reading is converted from the scale "low" to
 // "high" into 4 to 20 mA before it goes out with command 45 or 46. It ends,
 // as dac_trim does, by aborting itself.
+#include <cmath>
 #include <optional>
 
 #include "frame/builders.h"
@@ -46,11 +47,19 @@ constexpr ScaledTrimPoint gain_trim{
     u"Skalierter Ausg: %{high} gleich Ablesegerät?|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito "
     u"onazidesuka?"};
 
-// high - low, tested for 0 before each use. A scale that is no number gives
-// no number, and the reading converted with it cannot go to the device.
 double scale_span(float low, float high)
 {
     return double(high) - double(low);
+}
+
+// A scale the conversion can use: its span is a number other than 0. An end
+// that is no number gives no number for every reading, and an infinite end
+// gives 4 mA (or no number) whatever the reading; both are refused as a
+// zero span is.
+bool usable_scale(float low, float high)
+{
+    const double span = scale_span(low, high);
+    return std::isfinite(span) && span != 0;
 }
 
 }  // namespace
@@ -89,11 +98,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
         auto enter_scale_end = [&](const char16_t* prompt, float& end) {
             return run.get_local_var_value(run.load_dictionary_text(disp_string1, prompt), no_ids, end) == 0;
         };
-        // Fixes the output at `current` with command 40; a refusal aborts the method.
-        auto fix_output = [&](float current, int line) {
+        // Fixes the output at `current` with command 40; a refused or unanswered command aborts the method.
+        auto fix_output = [&](float current, int line, TrimExit trim_exit) {
             run.assign_float(run.lookup_dynamic_member(fixed_at(line)), current);
-            run.send(fixed_current_command, status);
-            if (status.byte(0) != 0) exit_after_error(run, fixed_current_command, status, disp_string1);
+            send_fixed_current(run, status, disp_string1, trim_exit);
         };
         // Reading entry and trim, again until the user says the scaled output and the readout agree;
         // the step starts with the analog value at the scale's end that stands for the trim point.
@@ -117,7 +125,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
                     continue;
                 }
                 run.assign_float(converted, *ma);
-                run.send(point.command, status);
+                if (!run.send(point.command, status)) {
+                    exit_after_no_answer(run, point.command, disp_string1);
+                    continue;
+                }
                 const BYTE code = status.byte(0);
                 if (value_out_of_range(code)) {
                     run.display_response_status(point.command, status.byte(0));
@@ -163,20 +174,19 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
                     high = old_high;
                     break;
                 }
-                if (scale_span(low, high) == 0)
+                if (!usable_scale(low, high))
                     run.acknowledge(run.load_dictionary_text(disp_string1,
                                                              u"high - low = 0 is invalid|fr|Maxi - mini "
                                                              u"= 0 ; incorrect|de|Ob. - Unt.Wert = 0 "
                                                              u"ungült|kt|hai - ro- = 0ha mukoudesu"));
-            } while (scale_span(low, high) == 0);
+            } while (!usable_scale(low, high));
         } while (retry != 0);
         run.acknowledge(run.load_dictionary_text(disp_string1, connect_reference_meter));
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));
-        fix_output(4.0f, 1074);
-        register_trim_exit(run);
+        fix_output(4.0f, 1074, TrimExit::hand_over);
         trim_step(zero_trim, low);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_20ma));
-        fix_output(20.0f, 1118);
+        fix_output(20.0f, 1118, TrimExit::in_place);
         trim_step(gain_trim, high);
         run.process_abort();
     });

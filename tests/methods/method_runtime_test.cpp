@@ -268,6 +268,28 @@ TEST_F(MethodRuntime, AbortPassRunsEachEntryWithInAbortTrueThenResolvesEach)
     EXPECT_EQ(after, expected);
 }
 
+// Send and SendCommand tell whether the device answered, whatever its response code.
+TEST_F(MethodRuntime, SendsTellWhetherTheDeviceAnswered)
+{
+    Reply refused, silent;
+    refused.response_code = 7;
+    silent.no_answer = true;
+    hostsim::Script script;
+    script.device[3] = {refused, silent, Reply{}, silent};
+    std::vector<bool> answered;
+    const hostsim::MethodRun result = run(script, [&](MethodRun& run) {
+        CharArray& status = run.char_array(u"status", 3);
+        run.method_context();
+        run.set_no_device_action(0);  // the body reads the answers itself
+        answered.push_back(run.send(3, status));
+        answered.push_back(run.send(3, status));
+        answered.push_back(run.send_command(3));
+        answered.push_back(run.send_command(3));
+    });
+    ASSERT_EQ(result.status, S_OK);
+    EXPECT_EQ(answered, (std::vector<bool>{true, false, true, false}));
+}
+
 // The polling loop against a device that answers command 48 with `first` and
 // then `later` for ever: the number of cycles.
 struct PollingCase {

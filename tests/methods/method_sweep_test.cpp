@@ -147,6 +147,14 @@ protected:
                 return shown.service == "Host";
             })) << what;
         }
+        // A lost answer to command 40 may leave the output fixed: a method that reads the answers itself
+        // never hands the loop back after one.
+        const bool fix_unanswered = std::any_of(result.exchanges.begin(), result.exchanges.end(),
+                                                [](const auto& e) { return e.command == 40 && !e.answered; });
+        if (fix_unanswered && result.settings.calls.contains("SetNoDeviceAction")) {
+            for (const auto& shown : result.shown)
+                EXPECT_FALSE(shown.text.starts_with(u"NOTE-Loop may be returned")) << what;
+        }
         return result;
     }
 

@@ -1,7 +1,7 @@
 // The standard methods run with a scripted user and device: what each shows,
 // what it sends with which analog value, which abort methods take over, and
-// how it ends, on its main path, when the user cancels or declines, and when
-// the device refuses.
+// how it ends, on its main path, when the user cancels or declines, when the
+// device refuses, and when it leaves a command unanswered.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
 #include "tests/support/component_fixture.h"
 
 namespace {
@@ -22,6 +23,12 @@ Reply rc(BYTE code)
     r.response_code = code;
     return r;
 }
+
+const Reply silent = [] {
+    Reply r;
+    r.no_answer = true;
+    return r;
+}();
 
 Reply bringing(std::u16string variable, platform::Variant value)
 {
@@ -60,7 +67,8 @@ struct MethodCase {
     std::vector<Answer> answers;
     std::map<LONG, std::vector<Reply>> device;
     Lines shown;  // "Service: text" for each prompt and display
-    // "command value": each exchange, with the analog value its request carries (commands 40, 45 and 46)
+    // "command value": each exchange, with the analog value its request carries (commands 40, 45 and 46),
+    // and " silent" where the device left it unanswered
     Lines sends;
     bool aborted = false;
     std::vector<std::u16string> contexts;  // the methods run, abort methods included, in order
@@ -98,6 +106,12 @@ const std::string device_error =
     "DisplayResponseStatus: Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|"
     "fwi-rudodebaisu era-";
 
+const std::string burn_error = "Acknowledge: The previous error was seen while trying to burn EEPROM";
+std::string no_answer(LONG command)
+{
+    return "Delay: No answer from the field device to command " + std::to_string(command);
+}
+
 const std::string still_fixed =
     "Acknowledge: The field device output is still fixed and could not be returned to normal. Do not return the "
     "loop to automatic control.";
@@ -125,6 +139,10 @@ const std::string invalid_scale = "Acknowledge: high - low = 0 is invalid";
 // What leave_fixed_current_mode and burn_eeprom do as the trims' abort methods, when the device accepts.
 const Lines leaving = {returning, loop_may_return};
 const Lines burning = {making_permanent};
+// The same when the device never answers: the output is not handed back, and the burn is not taken as made.
+const Lines leaving_unanswered = times(5, Lines{returning, no_answer(40)}) + Lines{still_fixed};
+const Lines leaving_unanswered_sends = times(5, Lines{"40 0 silent"});
+const Lines burning_unanswered = {making_permanent, no_answer(39), burn_error};
 const std::vector<std::u16string> trim_exit{u"leave_fixed_current_mode", u"burn_eeprom"};
 
 std::vector<std::u16string> runs(const char16_t* method, std::vector<std::u16string> abort_methods = {})
@@ -140,7 +158,7 @@ const std::vector<MethodCase> cases{
      u"burn_eeprom",
      {Answer::confirm()},
      {{39, {rc(7)}}},
-     {making_permanent, write_protected, "Acknowledge: The previous error was seen while trying to burn EEPROM"},
+     {making_permanent, write_protected, burn_error},
      {"39"},
      false,
      runs(u"burn_eeprom")},
@@ -426,8 +444,8 @@ const std::vector<MethodCase> cases{
      {"40 4", "45 30", "45 4.02", "40 0", "39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
-    // A reading that a narrow scale converts beyond single precision, or a scale end that is no number, is
-    // not sent: the method leaves as after an error, and its abort methods end the trim.
+    // A reading that a narrow scale converts beyond single precision is not sent: the method leaves as after
+    // an error, and its abort methods end the trim.
     {"ScaledTrimConversionBeyondSinglePrecision",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(1), enter(0), enter(0.001), Answer::choose(0), Answer::confirm(),
@@ -439,17 +457,19 @@ const std::vector<MethodCase> cases{
      {"40 4", "40 0", "39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
-    {"ScaledTrimScaleNotANumber",
+    // A scale end that is no number, or an infinite one, is refused as equal ends are: no reading converts
+    // with it, so the output is never fixed for it.
+    {"ScaledTrimRefusesAScaleEndThatIsNoFiniteNumber",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(1), enter(std::numeric_limits<double>::quiet_NaN()), enter(20),
-      Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4), Answer::confirm()},
+      Answer::confirm(), enter(0), Answer::enter(platform::Variant{std::numeric_limits<float>::infinity()}),
+      Answer::confirm(), enter(0), enter(10), Answer::cancel()},
      {},
-     Lines{warn_loop, scaled_from("4", "20"), set_low, set_high, scaled_from("nan", "20"), connect_meter, setting_4ma,
-           enter_meter_local, aborting} +
-         leaving + burning,
-     {"40 4", "40 0", "39"},
+     {warn_loop, scaled_from("4", "20"), set_low, set_high, invalid_scale, set_low, set_high, invalid_scale, set_low,
+      set_high, scaled_from("0", "10"), loop_may_return},
+     {},
      true,
-     runs(u"scaled_dac_trim", trim_exit)},
+     runs(u"scaled_dac_trim", {u"return_to_normal"})},
     {"ScaledTrimRefusedAt4mA",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), Answer::confirm()},
@@ -460,18 +480,252 @@ const std::vector<MethodCase> cases{
      runs(u"scaled_dac_trim", {u"return_to_normal"})},
 };
 
-class StandardMethods : public pelmora_test::ComponentTest, public ::testing::WithParamInterface<MethodCase> {
+// A command the device leaves unanswered is never taken as accepted: a notice names it where its response
+// code would be shown, and the method goes on as after a refusal that ends it. A lost answer to command 40
+// may still have fixed the output, so leave_fixed_current_mode takes over before the abort.
+const std::vector<MethodCase> silent_device_cases{
+    // ---- burn_eeprom ----
+    {"BurnUnanswered",
+     u"burn_eeprom",
+     {Answer::confirm()},
+     {{39, {silent}}},
+     burning_unanswered,
+     {"39 silent"},
+     false,
+     runs(u"burn_eeprom")},
+
+    // ---- leave_fixed_current_mode: a lost answer counts as a refusal ----
+    {"LeaveUnanswered",
+     u"leave_fixed_current_mode",
+     {Answer::confirm()},
+     {{40, {silent}}},
+     leaving_unanswered,
+     leaving_unanswered_sends,
+     false,
+     runs(u"leave_fixed_current_mode")},
+    {"LeaveAnsweredAfterASilence",
+     u"leave_fixed_current_mode",
+     {Answer::confirm()},
+     {{40, {silent, rc(0)}}},
+     {returning, no_answer(40), returning, loop_may_return},
+     {"40 0 silent", "40 0"},
+     false,
+     runs(u"leave_fixed_current_mode")},
+
+    // ---- loop_test ----
+    {"LoopTestFixUnanswered",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm()},
+     {{40, {silent}}},
+     Lines{warn_loop, choose_level, no_answer(40), aborting} + leaving_unanswered,
+     Lines{"40 4 silent"} + leaving_unanswered_sends,
+     true,
+     runs(u"loop_test", {u"leave_fixed_current_mode"})},
+    {"LoopTestFixAnsweredAfterASilence",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm()},
+     {{40, {silent, rc(0)}}},
+     {warn_loop, choose_level, no_answer(40), aborting, returning, loop_may_return},
+     {"40 4 silent", "40 0"},
+     true,
+     runs(u"loop_test", {u"leave_fixed_current_mode"})},
+    // The alarm level stays unknown: command 40 is not sent, and the output was not touched.
+    {"LoopTestAlarmSelectionUnanswered",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(2), Answer::confirm()},
+     {{15, {silent}}},
+     {warn_loop, choose_level, no_answer(15), aborting, loop_may_return},
+     {"15 silent"},
+     true,
+     runs(u"loop_test", {u"return_to_normal"})},
+    {"LoopTestAlarmLevelsUnansweredAfterAValue",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::choose(2), Answer::confirm()},
+     {{175, {silent}}},
+     {warn_loop, choose_level, fixed_at("4.00"), choose_level, no_answer(175), aborting, returning, loop_may_return},
+     {"40 4", "15", "175 silent", "40 0"},
+     true,
+     runs(u"loop_test", {u"leave_fixed_current_mode"})},
+
+    // ---- dac_trim ----
+    // A device silent throughout: the trim ends without handing the loop back or taking the trims as kept.
+    {"DacTrimDeviceSilent",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), Answer::confirm(), Answer::confirm()},
+     {{40, {silent}}, {39, {silent}}},
+     Lines{warn_loop, connect_meter, setting_4ma, no_answer(40), aborting} + leaving_unanswered + burning_unanswered,
+     Lines{"40 4 silent"} + leaving_unanswered_sends + Lines{"39 silent"},
+     true,
+     runs(u"dac_trim", trim_exit)},
+    {"DacTrimFixAnsweredAfterASilence",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), Answer::confirm()},
+     {{40, {silent, rc(0)}}},
+     Lines{warn_loop, connect_meter, setting_4ma, no_answer(40), aborting} + leaving + burning,
+     {"40 4 silent", "40 0", "39"},
+     true,
+     runs(u"dac_trim", trim_exit)},
+    // At 20 mA the trim exit is in place already and is not registered again.
+    {"DacTrimFixAt20mAAnsweredAfterASilence",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0), Answer::confirm(),
+      Answer::confirm()},
+     {{40, {rc(0), silent, rc(0)}}},
+     Lines{warn_loop, connect_meter, setting_4ma, enter_meter_dev, equal_to_meter("4.00"), setting_20ma, no_answer(40),
+           aborting} +
+         leaving + burning,
+     {"40 4", "45 4.02", "40 20 silent", "40 0", "39"},
+     true,
+     runs(u"dac_trim", trim_exit)},
+    {"DacTrimZeroTrimUnanswered",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::confirm()},
+     {{45, {silent}}},
+     Lines{warn_loop, connect_meter, setting_4ma, enter_meter_dev, no_answer(45), aborting} + leaving + burning,
+     {"40 4", "45 4.02 silent", "40 0", "39"},
+     true,
+     runs(u"dac_trim", trim_exit)},
+    {"DacTrimGainTrimUnanswered",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0), Answer::confirm(),
+      enter(19.98), Answer::confirm()},
+     {{46, {silent}}},
+     Lines{warn_loop, connect_meter, setting_4ma, enter_meter_dev, equal_to_meter("4.00"), setting_20ma,
+           enter_meter_dev, no_answer(46), aborting} +
+         leaving + burning,
+     {"40 4", "45 4.02", "40 20", "46 19.98 silent", "40 0", "39"},
+     true,
+     runs(u"dac_trim", trim_exit)},
+
+    // ---- scaled_dac_trim ----
+    {"ScaledTrimFixAnsweredAfterASilence",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), Answer::confirm()},
+     {{40, {silent, rc(0)}}},
+     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, no_answer(40), aborting} + leaving + burning,
+     {"40 4 silent", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+    {"ScaledTrimZeroTrimUnanswered",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::confirm()},
+     {{45, {silent}}},
+     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, enter_meter_local, no_answer(45), aborting} +
+         leaving + burning,
+     {"40 4", "45 4.02 silent", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+    {"ScaledTrimGainTrimUnanswered",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0),
+      Answer::confirm(), enter(19.98), Answer::confirm()},
+     {{46, {silent}}},
+     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, enter_meter_local, scaled_output("4"),
+           setting_20ma, enter_meter_local, no_answer(46), aborting} +
+         leaving + burning,
+     {"40 4", "45 4.02", "40 20", "46 19.98 silent", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+};
+
+// Run as an abort method (InAbort True), no abort check ends a body: after an exit it goes on.
+const std::vector<MethodCase> as_abort_method_cases{
+    // An unanswered read of the alarm selection or levels sends no command 40 with a level never read: the
+    // choice comes again.
+    {"LoopTestChoosesAgainAfterAnUnansweredAlarmRead",
+     u"loop_test",
+     {Answer::confirm(), Answer::choose(2), Answer::choose(2), Answer::choose(2), Answer::confirm(), Answer::choose(4),
+      Answer::confirm()},
+     {{15, {silent, bringing(u"flow_alarm_select", platform::Variant{BYTE{0}})}},
+      {175, {silent, bringing(u"high_alarm_level", platform::Variant{21.75f})}}},
+     {warn_loop, choose_level, no_answer(15), aborting, choose_level, no_answer(175), aborting, choose_level,
+      fixed_at("21.75"), choose_level, fixed_at("21.75")},
+     {"15 silent", "15", "175 silent", "15", "175", "40 21.75", "40 21.75"},
+     true,
+     runs(u"loop_test")},
+};
+
+// The component's data model, whose bodies the host starts as an abort pass does: with InAbort True.
+class AsAbortMethod : public platform::Object<IDDDataModel> {
+public:
+    explicit AsAbortMethod(ComPtr<IDDDataModel> model) : model_(std::move(model)) {}
+
+    HRESULT ExecuteMethodBody(IDDKernel* k, IDDComponentModel* cm, BSTR* n, IDDItem** o, VARIANT_BOOL*) override
+    {
+        VARIANT_BOOL in_abort = VARIANT_TRUE;
+        return model_->ExecuteMethodBody(k, cm, n, o, &in_abort);
+    }
+
+    // Everything else as the component does it.
+    HRESULT GetCompilerAttrs(INameKeyedCollection** r) override { return model_->GetCompilerAttrs(r); }
+#define PASS_INIT(member)                                                                    \
+    HRESULT member(IDDComponentModel* cm, IDDReferenceList* c, IDDReferenceList* r) override \
+    {                                                                                        \
+        return model_->member(cm, c, r);                                                     \
+    }
+    PASS_INIT(InitVariables)
+    PASS_INIT(InitCommands)
+    PASS_INIT(InitCollections)
+    PASS_INIT(InitMenus)
+    PASS_INIT(InitEditDisplays)
+    PASS_INIT(InitMethods)
+    PASS_INIT(InitRelations)
+    PASS_INIT(InitArrays)
+#undef PASS_INIT
+#define PASS_COMPUTE(member, Type, Result)                                                     \
+    HRESULT member(IDDKernel* k, IDDComponentModel* cm, BSTR* n, Type** o, Result* r) override \
+    {                                                                                          \
+        return model_->member(k, cm, n, o, r);                                                 \
+    }
+    PASS_COMPUTE(ComputeArrayAttrs, IDDArray, IDDArray*)
+    PASS_COMPUTE(ComputeCmdAttrs, IDDCommand, IDDCommand*)
+    PASS_COMPUTE(ComputeCollectionAttrs, IDDCollection, IDDCollection*)
+    PASS_COMPUTE(ComputeEditDisplayAttrs, IDDEditDisplay, IDDEditDisplay*)
+    PASS_COMPUTE(ComputeMenuAttrs, IDDMenu, IDDMenu*)
+    PASS_COMPUTE(ComputeMethodAttrs, IDDMethod, IDDMethod*)
+    PASS_COMPUTE(ComputeRefreshSpecifier, IDDRefreshRelation, IDDRefreshRelation*)
+    PASS_COMPUTE(ComputeUnitSpecifier, IDDUnitRelation, IDDUnitRelation*)
+    PASS_COMPUTE(ComputeVarAttrs, IDDVariable, IDDVariable*)
+    PASS_COMPUTE(ComputeWriteAsOneSpecifier, IDDWriteAsOneRelation, IDDWriteAsOneRelation*)
+    PASS_COMPUTE(ComputeMethodValidity, IDDMethod, VARIANT_BOOL)
+    PASS_COMPUTE(ComputeVarType, IDDVariable, IDDVariable*)
+    PASS_COMPUTE(ComputeVarValidity, IDDVariable, VARIANT_BOOL)
+#undef PASS_COMPUTE
+
+private:
+    ComPtr<IDDDataModel> model_;
+};
+
+// A host with the component registered, that runs each case of a table.
+class MethodCases : public ::testing::TestWithParam<MethodCase> {
 protected:
+    explicit MethodCases(ComPtr<IDDDataModel> model = pelmora_test::make_data_model()) : component(std::move(model)) {}
+
     void SetUp() override
     {
-        ComponentTest::SetUp();
+        ASSERT_EQ(component.init_all(), S_OK);
         // dynamic_variables picks its third and fourth elements by these codes at every build.
         ASSERT_EQ(component.host().set_value(u"tertiary_variable_code", platform::Variant{BYTE{3}}), S_OK);
         ASSERT_EQ(component.host().set_value(u"fourth_variable_code", platform::Variant{BYTE{5}}), S_OK);
     }
+
+    // Runs the case's method with its user and device and compares what the run showed and did.
+    void expect_run(const MethodCase& c);
+
+    pelmora_test::ComponentHost component;
 };
 
-// "command" or "command value" for each exchange.
+class StandardMethods : public MethodCases {};
+
+class StandardMethodsAsAbortMethods : public MethodCases {
+protected:
+    StandardMethodsAsAbortMethods()
+        : MethodCases(ComPtr<IDDDataModel>(platform::make_object<AsAbortMethod>(pelmora_test::make_data_model()).get()))
+    {
+    }
+};
+
+// "command" or "command value" for each exchange, " silent" added where no answer came.
 Lines sends_of(const hostsim::MethodRun& run)
 {
     Lines out;
@@ -485,14 +739,14 @@ Lines sends_of(const hostsim::MethodRun& run)
             std::snprintf(text, sizeof text, " %g", double(number.fltVal));
             line += text;
         }
+        if (!e.answered) line += " silent";
         out.push_back(line);
     }
     return out;
 }
 
-TEST_P(StandardMethods, ShowSendAndEndAsScripted)
+void MethodCases::expect_run(const MethodCase& c)
 {
-    const MethodCase& c = GetParam();
     hostsim::Script script;
     script.answers = c.answers;
     script.device = c.device;
@@ -508,8 +762,21 @@ TEST_P(StandardMethods, ShowSendAndEndAsScripted)
     EXPECT_TRUE(run.protocol_errors.empty()) << run.protocol_errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripted, StandardMethods, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(StandardMethods, ShowSendAndEndAsScripted)
+{
+    expect_run(GetParam());
+}
+
+TEST_P(StandardMethodsAsAbortMethods, ShowSendAndEndAsScripted)
+{
+    expect_run(GetParam());
+}
+
+auto case_name = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Scripted, StandardMethods, ::testing::ValuesIn(cases), case_name);
+INSTANTIATE_TEST_SUITE_P(SilentDevice, StandardMethods, ::testing::ValuesIn(silent_device_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(SilentDevice, StandardMethodsAsAbortMethods, ::testing::ValuesIn(as_abort_method_cases),
+                         case_name);
 
 // The members a run calls on its context and its character arrays, in order
 // ("DDMethodContext.Send"); the lookups' own calls are left out.
