@@ -3,8 +3,10 @@
 // The component and every host link the one shared platform library.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -246,6 +248,14 @@ PLATFORM_API HRESULT SafeArrayDestroy(SAFEARRAY* array);
 PLATFORM_API HRESULT SafeArrayCopy(const SAFEARRAY* source, SAFEARRAY** destination);
 PLATFORM_API HRESULT SafeArrayGetElement(const SAFEARRAY* array, const LONG* index, void* value);
 PLATFORM_API HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* index, const void* value);
+}
+
+// Whether single precision holds the value: finite and no larger in magnitude
+// than the largest float. Every narrowing to R4 stops at this one bound (the
+// variant conversion lets infinity and NaN through as they are).
+inline bool fits_single_precision(double x)
+{
+    return std::isfinite(x) && std::fabs(x) <= double(std::numeric_limits<float>::max());
 }
 
 // Readable form of a variant for tools and traces: "I2:1", "I4:16777215",

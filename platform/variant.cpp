@@ -1,4 +1,3 @@
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -243,7 +242,8 @@ HRESULT convert(const VARIANT& v, VARTYPE target, VARIANT& out)
             hr = to_integer(x, out.bVal);
             break;
         case VT_R4:
-            if (std::isfinite(x) && std::fabs(x) > double(FLT_MAX)) return DISP_E_OVERFLOW;
+            // Infinity and NaN stay what they are; a finite value must not become infinity.
+            if (std::isfinite(x) && !fits_single_precision(x)) return DISP_E_OVERFLOW;
             out.fltVal = static_cast<float>(x);
             break;
         case VT_R8:
