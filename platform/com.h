@@ -129,7 +129,10 @@ PLATFORM_API UINT SysStringLen(BSTR text);  // 0 for a null string
 // UTF-16 literals through unconverted.
 PLATFORM_API std::string to_utf8(std::u16string_view text);
 PLATFORM_API std::u16string to_utf16(std::string_view text);
-// A JSON string literal of the text: quotes, backslashes and control characters escaped.
+// The text in double quotes, safe to print and valid as a JSON string: \" \\ \b \f \n
+// \r \t; every other C0 control, DEL and every C1 control as \u00xx; a lone UTF-16
+// surrogate as \udxxx; a byte that is not part of well-formed UTF-8 as \xNN (the
+// one form JSON lacks). Printable UTF-8 passes unchanged.
 PLATFORM_API std::string json_quote(std::string_view utf8);
 PLATFORM_API std::string json_quote(std::u16string_view text);
 

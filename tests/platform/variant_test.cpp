@@ -227,6 +227,7 @@ TEST(VariantText, TraceForms)
         {Variant::boolean(false), "BOOL:False"},
         {text(u"tab\there \"q\" \\ caf\u00E9"), "BSTR:\"tab\\there \\\"q\\\" \\\\ caf\xC3\xA9\""},
         {text(std::u16string_view(u"\x01", 1)), "BSTR:\"\\u0001\""},
+        {text(std::u16string_view(u"\xD800\x9B", 2)), "BSTR:\"\\ud800\\u009b\""},
         {null_string, "BSTR:null"},
         {Variant(), "EMPTY"},
         {null_value, "NULL"},
