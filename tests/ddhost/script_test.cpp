@@ -160,6 +160,7 @@ TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
         {"device 3 \x1b[2J", R"(or silent, not "\u001b[2J")"},
         {"device 3 rc=\x1b[2J", R"(rc takes a response code from 0 to 255, not "\u001b[2J")"},
         {"device 3 a\x1b=1", R"("a\u001b" is no variable name)"},
+        {"answer choose \xC2\x9B\x7F\x9B", R"(not "\u009b\u007f\x9B")"},  // C1 control, DEL, a byte that is no text
     };
     for (const auto& c : cases) {
         hostsim::Script script;
@@ -168,7 +169,7 @@ TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
         const std::string shown = testing::PrintToString(*problem);  // escaped here too
         EXPECT_NE(problem->find(c.message), std::string::npos) << shown;
         EXPECT_TRUE(std::all_of(problem->begin(), problem->end(), [](char byte) {
-            return static_cast<unsigned char>(byte) >= 0x20;
+            return byte >= 0x20 && byte < 0x7F;
         })) << shown;
     }
 }

@@ -17,6 +17,9 @@ namespace ddhost {
 inline constexpr int exit_failure = 1;
 inline constexpr int exit_usage = 2;
 
+// The messages of both errors are printed as they are: every outside text in
+// them stands quoted (quote in text.h).
+
 // The command line itself is wrong (unknown option, missing argument, unknown kind).
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,6 +5,7 @@
 
 #include "frame/component_ids.h"
 #include "tools/ddhost/cli.h"
+#include "tools/ddhost/text.h"
 
 namespace ddhost {
 
@@ -32,14 +33,14 @@ Component::Component(std::string path) : path_(std::move(path))
     const std::filesystem::path file = std::filesystem::absolute(path_, error);
     std::string reason;
     module_ = LoadModule(error ? path_.c_str() : file.c_str(), &reason);
-    if (!module_) throw Failure("cannot load the component " + path_ + ": " + reason);
+    if (!module_) throw Failure("cannot load the component " + quote(path_) + ": " + quote(reason));
 
     const auto find = [&](const char* name) {
         void* proc = GetModuleProc(module_, name);
         if (!proc) {
             FreeModule(module_);
             module_ = nullptr;
-            throw Failure("cannot use " + path_ + " as a component: it exports no " + name);
+            throw Failure("cannot use " + quote(path_) + " as a component: it exports no " + name);
         }
         return proc;
     };

@@ -42,6 +42,7 @@
 
 #include "hostsim/hostsim.h"
 #include "platform/values.h"
+#include "tools/ddhost/text.h"
 
 namespace ddhost::script {
 
@@ -113,7 +114,7 @@ inline Problem unquote(std::string_view text, std::string& out)
                     c = '\t';
                     break;
                 default:
-                    return "unknown escape " + json_quote(std::string{'\\', text[i]});
+                    return "unknown escape " + quote(std::string{'\\', text[i]});
             }
         }
         out += c;
@@ -140,7 +141,7 @@ inline bool parse_real(std::string_view text, double& out)
 
 inline Problem parse_value(std::string_view text, platform::Variant& out)
 {
-    const std::string bad = "bad value " + json_quote(text);
+    const std::string bad = "bad value " + quote(text);
     if (text == "EMPTY") {
         out = platform::Variant();
         return std::nullopt;
@@ -210,7 +211,7 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         out = platform::Variant(std::u16string_view(to_utf16(utf8)));
         return std::nullopt;
     }
-    return bad + ": unknown type " + json_quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
+    return bad + ": unknown type " + quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
 }
 
 inline Problem read_answer(const std::vector<std::string>& words, hostsim::Script& script)
@@ -225,7 +226,7 @@ inline Problem read_answer(const std::vector<std::string>& words, hostsim::Scrip
     if (what == "choose" && words.size() == 3) {
         LONG option = 0;
         if (!parse_integer(words[2], 0, std::numeric_limits<LONG>::max(), option))
-            return "choose takes the 0-based number of an option, not " + json_quote(words[2]);
+            return "choose takes the 0-based number of an option, not " + quote(words[2]);
         script.answers.push_back(hostsim::Answer::choose(option));
         return std::nullopt;
     }
@@ -274,12 +275,12 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
         }
         const auto equals = word.find('=');
         if (equals == std::string::npos)
-            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not " + json_quote(word);
+            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not " + quote(word);
         const std::string name = word.substr(0, equals);
         const std::string_view value = std::string_view(word).substr(equals + 1);
         if (name == "rc") {
             if (!parse_integer(value, 0, 255, reply.response_code))
-                return "rc takes a response code from 0 to 255, not " + json_quote(value);
+                return "rc takes a response code from 0 to 255, not " + quote(value);
         } else if (name == "status") {
             if (Problem problem = read_status_bytes(value, reply.more_status)) return problem;
         } else if (is_variable_name(name)) {
@@ -287,7 +288,7 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
             if (Problem problem = parse_value(value, variant)) return problem;
             reply.values.emplace_back(to_utf16(name), std::move(variant));
         } else {
-            return json_quote(name) + " is no variable name";
+            return quote(name) + " is no variable name";
         }
     }
     script.device[command].push_back(std::move(reply));
@@ -326,7 +327,7 @@ inline std::optional<std::string> read_line(std::string_view line, hostsim::Scri
         }
         return "out-of-answers takes cancel or default";
     }
-    return "unknown statement " + json_quote(statement) + " (answer, device, language, out-of-answers)";
+    return "unknown statement " + quote(statement) + " (answer, device, language, out-of-answers)";
 }
 
 // Reads a whole script; the first wrong line ends the reading.
