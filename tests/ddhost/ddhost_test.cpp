@@ -187,6 +187,7 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
 {
     const fs::path bad_script = file("bad.script", "answer confirm\nanswer perhaps\n");
     const fs::path wide_value = file("wide.script", "answer confirm\nanswer enter R4:1e39\n");
+    const fs::path inexact_value = file("inexact.script", "answer enter 9007199254740993\n");
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -206,6 +207,10 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
         {{"run", "auto_zero", "--script", wide_value.string()},
          1,
          "ddhost: bad script: \"" + wide_value.string() + "\":2: bad value \"R4:1e39\": R4 takes a number from"},
+        {{"run", "auto_zero", "--script", inexact_value.string()},
+         1,
+         "ddhost: bad script: \"" + inexact_value.string() +
+             "\":1: bad value \"9007199254740993\": no value type holds this integer exactly"},
         {{"run", "auto_zero", "--script", (folder_ / "missing").string()},
          1,
          "cannot read the script \"" + (folder_ / "missing").string() + "\": No such file or directory"},
@@ -350,6 +355,7 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         {{"run", "auto_zero", "--set", "9x=1"}, "\"9x\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
         {{"show", "units_code", "--set", "units_code=R4:-1e39"}, "--set: bad value \"R4:-1e39\": R4 takes a number"},
+        {{"show", "units_code", "--set", "units_code=1e-400"}, "--set: bad value \"1e-400\": R8 holds it only as 0"},
     };
     for (const auto& c : wrong) {
         const Outcome result = run(c.arguments);
