@@ -261,9 +261,13 @@ TEST_F(Ddhost, EverySubcommandHasItsHelp)
             EXPECT_EQ(result.exit_code, 0) << c.name << ": " << result.err;
             EXPECT_EQ(result.out.rfind("usage: ddhost " + c.synopsis + " [--component PATH]\n\n", 0), 0u) << result.out;
             for (const std::string& row :
-                 {c.option_row, std::string("  --component PATH  the component module to load"),
-                  std::string("  --help            this text\n\nExit status: 0 done, 1 a failure")})
+                 {c.option_row, std::string("  --component PATH  the component module to load")})
                 EXPECT_NE(result.out.find(row), std::string::npos) << row << "\n" << result.out;
+            EXPECT_TRUE(result.out.ends_with(
+                "  --help            this text\n\n"
+                "Exit status: 0 done, 1 a failure (component, item, script, build, or a failed write of\n"
+                "standard output), 2 a wrong command line.\n"))
+                << result.out;
         }
     }
 }

@@ -18,7 +18,8 @@ constexpr std::string_view overview_footer =
     "--component PATH names another.\n";
 
 constexpr std::string_view exit_status_footer =
-    "Exit status: 0 done, 1 a failure (component, item, script, build), 2 a wrong command line.\n";
+    "Exit status: 0 done, 1 a failure (component, item, script, build, or a failed write of\n"
+    "standard output), 2 a wrong command line.\n";
 
 bool is_help(const CLI::App& app, const CLI::Option* option)
 {

@@ -13,7 +13,8 @@
 
 namespace ddhost {
 
-// Exit statuses: 0 done, 1 a failure while working, 2 a wrong command line.
+// Exit statuses: 0 done, 1 a failure while working (or standard output not
+// written), 2 a wrong command line.
 inline constexpr int exit_failure = 1;
 inline constexpr int exit_usage = 2;
 
