@@ -1,7 +1,5 @@
 #include "methods/method_runtime.h"
 
-#include <cmath>
-#include <limits>
 #include <new>
 
 #include "platform/collection.h"
@@ -490,7 +488,7 @@ void MethodRun::outcome_test(CharArray& status, CharArray& xmtr_status, const Ou
 
 std::optional<float> single_precision(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    if (!fits_single_precision(value)) return std::nullopt;
     return static_cast<float>(value);
 }
 

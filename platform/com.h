@@ -3,8 +3,10 @@
 // The component and every host link the one shared platform library.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -127,7 +129,10 @@ PLATFORM_API UINT SysStringLen(BSTR text);  // 0 for a null string
 // UTF-16 literals through unconverted.
 PLATFORM_API std::string to_utf8(std::u16string_view text);
 PLATFORM_API std::u16string to_utf16(std::string_view text);
-// A JSON string literal of the text: quotes, backslashes and control characters escaped.
+// The text in double quotes, safe to print and valid as a JSON string: \" \\ \b \f \n
+// \r \t; every other C0 control, DEL and every C1 control as \u00xx; a lone UTF-16
+// surrogate as \udxxx; a byte that is not part of well-formed UTF-8 as \xNN (the
+// one form JSON lacks). Printable UTF-8 passes unchanged.
 PLATFORM_API std::string json_quote(std::string_view utf8);
 PLATFORM_API std::string json_quote(std::u16string_view text);
 
@@ -246,6 +251,14 @@ PLATFORM_API HRESULT SafeArrayDestroy(SAFEARRAY* array);
 PLATFORM_API HRESULT SafeArrayCopy(const SAFEARRAY* source, SAFEARRAY** destination);
 PLATFORM_API HRESULT SafeArrayGetElement(const SAFEARRAY* array, const LONG* index, void* value);
 PLATFORM_API HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* index, const void* value);
+}
+
+// Whether single precision holds the value: finite and no larger in magnitude
+// than the largest float. Every narrowing to R4 stops at this one bound (the
+// variant conversion lets infinity and NaN through as they are).
+inline bool fits_single_precision(double x)
+{
+    return std::isfinite(x) && std::fabs(x) <= double(std::numeric_limits<float>::max());
 }
 
 // Readable form of a variant for tools and traces: "I2:1", "I4:16777215",

@@ -1,4 +1,3 @@
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -243,7 +242,8 @@ HRESULT convert(const VARIANT& v, VARTYPE target, VARIANT& out)
             hr = to_integer(x, out.bVal);
             break;
         case VT_R4:
-            if (std::isfinite(x) && std::fabs(x) > double(FLT_MAX)) return DISP_E_OVERFLOW;
+            // Infinity and NaN stay what they are; a finite value must not become infinity.
+            if (std::isfinite(x) && !fits_single_precision(x)) return DISP_E_OVERFLOW;
             out.fltVal = static_cast<float>(x);
             break;
         case VT_R8:
@@ -299,6 +299,95 @@ std::string type_name(VARTYPE t)
             return "UI1";
         default:
             return "VT" + std::to_string(t);
+    }
+}
+
+void append_unicode_escape(std::string& out, unsigned code)
+{
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+    out += escaped;
+}
+
+// The length of the well-formed UTF-8 sequence that starts the text, or 0
+// when its first byte starts none (a stray continuation byte, a truncated or
+// overlong sequence, an encoded surrogate, a code point beyond U+10FFFF).
+std::size_t utf8_sequence_length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char second_low = 0x80, second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) second_low = 0xA0;   // below is overlong
+        if (lead == 0xED) second_high = 0x9F;  // above are surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) second_low = 0x90;   // below is overlong
+        if (lead == 0xF4) second_high = 0x8F;  // above is beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < second_low || byte(1) > second_high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// The text between the quotes of json_quote.
+void append_escaped(std::string& out, std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            switch (byte) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (byte < 0x20 || byte == 0x7F)
+                        append_unicode_escape(out, byte);
+                    else
+                        out += char(byte);
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t length = utf8_sequence_length(utf8.substr(i));
+        if (length == 0) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
+            out += escaped;
+            ++i;
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(utf8[i + 1]);
+        if (byte == 0xC2 && second <= 0x9F)
+            append_unicode_escape(out, second);  // a C1 control, U+0080 to U+009F
+        else
+            out.append(utf8.substr(i, length));
+        i += length;
     }
 }
 
@@ -444,12 +533,8 @@ std::string variant_to_text(const VARIANT& v)
             return "DISPATCH";
         case VT_UNKNOWN:
             return "UNKNOWN";
-        case VT_BSTR: {
-            if (!v.bstrVal) return "BSTR:null";
-            std::string text = "BSTR:";
-            text += json_quote(to_utf8(text_of(v.bstrVal)));
-            return text;
-        }
+        case VT_BSTR:
+            return v.bstrVal ? "BSTR:" + json_quote(text_of(v.bstrVal)) : "BSTR:null";
         default:
             return type_name(v.vt);
     }
@@ -458,43 +543,25 @@ std::string variant_to_text(const VARIANT& v)
 std::string json_quote(std::string_view utf8)
 {
     std::string out = "\"";
-    for (const char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
+    append_escaped(out, utf8);
     return out + "\"";
 }
 
 std::string json_quote(std::u16string_view text)
 {
-    return json_quote(to_utf8(text));
+    std::string out = "\"";
+    std::size_t written = 0;  // text before this is in `out`
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0xD800 || unit > 0xDFFF) continue;
+        if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            ++i;  // a pair
+            continue;
+        }
+        append_escaped(out, to_utf8(text.substr(written, i - written)));
+        append_unicode_escape(out, unit);
+        written = i + 1;
+    }
+    append_escaped(out, to_utf8(text.substr(written)));
+    return out + "\"";
 }

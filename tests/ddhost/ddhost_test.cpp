@@ -45,6 +45,12 @@ struct Outcome {
     }
 };
 
+// What every line ddhost prints here consists of: no control, no byte beyond ASCII.
+bool is_plain_ascii(char byte)
+{
+    return byte == '\n' || (byte >= 0x20 && byte < 0x7F);
+}
+
 std::string read_file(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -72,8 +78,35 @@ protected:
     Outcome run(std::vector<std::string> arguments, const std::string& input = "", const fs::path& output = {},
                 std::chrono::seconds limit = {}) const
     {
+        return launch(std::move(arguments), file("stdin", input), output, limit);
+    }
+
+    // Runs ddhost with a terminal for standard input, on which `typed` has been typed.
+    Outcome run_at_terminal(std::vector<std::string> arguments, const std::string& typed) const
+    {
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+            ADD_FAILURE() << "no terminal";
+            if (terminal >= 0) close(terminal);
+            return {};
+        }
+        const fs::path user_side = ptsname(terminal);
+        const int user = open(user_side.c_str(), O_RDWR | O_NOCTTY);  // holds what is typed until ddhost reads it
+        Outcome result;
+        if (user >= 0 && write(terminal, typed.data(), typed.size()) == ssize_t(typed.size()))
+            result = launch(std::move(arguments), user_side, {}, {});
+        else
+            ADD_FAILURE() << "cannot type on the terminal";
+        if (user >= 0) close(user);
+        close(terminal);
+        return result;
+    }
+
+    Outcome launch(std::vector<std::string> arguments, const fs::path& in, const fs::path& output,
+                   std::chrono::seconds limit) const
+    {
         arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
-        const fs::path in = file("stdin", input), err = folder_ / "stderr";
+        const fs::path err = folder_ / "stderr";
         const fs::path out = output.empty() ? folder_ / "stdout" : output;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -181,6 +214,7 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
 {
     const fs::path bad_script = file("bad.script", "answer confirm\nanswer perhaps\n");
     const fs::path wide_value = file("wide.script", "answer confirm\nanswer enter R4:1e39\n");
+    const fs::path inexact_value = file("inexact.script", "answer enter 9007199254740993\n");
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -191,22 +225,29 @@ TEST_F(Ddhost, WrongInputGivesAMessageAndANonZeroExit)
          1,
          "no menu is named \"units_code\" (kind of \"units_code\": variable)"},
         {{"run", "units_code"}, 1, "no method is named \"units_code\""},
-        {{"list", "--kind", "gadget"}, 2, "unknown kind 'gadget'"},
+        {{"list", "--kind", "gadget"}, 2, "unknown kind \"gadget\""},
         {{"show"}, 2, "show needs more arguments"},
-        {{"show", "a", "b"}, 2, "unexpected argument 'b'"},
-        {{"list", "--bogus"}, 2, "unknown option '--bogus'"},
-        {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
-        {{"run", "auto_zero", "--script", bad_script.string()}, 1, bad_script.string() + ":2: answer takes"},
+        {{"show", "a", "b"}, 2, "unexpected argument \"b\" for show"},
+        {{"list", "--bogus"}, 2, "unknown option \"--bogus\""},
+        {{"frobnicate"}, 2, "unknown subcommand \"frobnicate\""},
+        {{"run", "auto_zero", "--script", bad_script.string()}, 1, "\"" + bad_script.string() + "\":2: answer takes"},
         {{"run", "auto_zero", "--script", wide_value.string()},
          1,
-         "ddhost: bad script: " + wide_value.string() + ":2: bad value \"R4:1e39\": R4 takes a number from"},
+         "ddhost: bad script: \"" + wide_value.string() + "\":2: bad value \"R4:1e39\": R4 takes a number from"},
+        {{"run", "auto_zero", "--script", inexact_value.string()},
+         1,
+         "ddhost: bad script: \"" + inexact_value.string() +
+             "\":1: bad value \"9007199254740993\": no value type holds this integer exactly"},
         {{"run", "auto_zero", "--script", (folder_ / "missing").string()},
          1,
-         "cannot read the script " + (folder_ / "missing").string() + ": No such file or directory"},
+         "cannot read the script \"" + (folder_ / "missing").string() + "\": No such file or directory"},
         {{"run", "auto_zero", "--script", folder_.string()},
          1,
-         "cannot read the script " + folder_.string() + ": Is a directory"},
-        {{"list", "--component", "/nonexistent/Pelmora.so"}, 1, "cannot load the component /nonexistent/Pelmora.so: "},
+         "cannot read the script \"" + folder_.string() + "\": Is a directory"},
+        {{"run", "auto_zero", "--script", ""}, 1, "ddhost: cannot read the script \"\": No such file or directory"},
+        {{"list", "--component", "/nonexistent/Pelmora.so"},
+         1,
+         "cannot load the component \"/nonexistent/Pelmora.so\": No such file or directory"},
         {{"list", "--component", ""}, 1, "cannot load the component: the path is empty"},
     };
     for (const auto& c : cases) {
@@ -292,7 +333,7 @@ TEST_F(Ddhost, RefusesAComponentFileTheLoaderCannotTake)
     for (const auto& c : cases) {
         const Outcome result = run({"list", "--component", c.path.string()}, "", {}, std::chrono::seconds(30));
         EXPECT_EQ(result.exit_code, 1) << c.path;
-        EXPECT_EQ(result.err, "ddhost: cannot load the component " + c.path.string() + ": " + c.reason + "\n");
+        EXPECT_EQ(result.err, "ddhost: cannot load the component \"" + c.path.string() + "\": " + c.reason + "\n");
         EXPECT_EQ(result.out, "") << c.path;
     }
     close(listening);
@@ -329,9 +370,13 @@ TEST_F(Ddhost, EverySubcommandHasItsHelp)
             EXPECT_EQ(result.exit_code, 0) << c.name << ": " << result.err;
             EXPECT_EQ(result.out.rfind("usage: ddhost " + c.synopsis + " [--component PATH]\n\n", 0), 0u) << result.out;
             for (const std::string& row :
-                 {c.option_row, std::string("  --component PATH  the component module to load"),
-                  std::string("  --help            this text\n\nExit status: 0 done, 1 a failure")})
+                 {c.option_row, std::string("  --component PATH  the component module to load")})
                 EXPECT_NE(result.out.find(row), std::string::npos) << row << "\n" << result.out;
+            EXPECT_TRUE(result.out.ends_with(
+                "  --help            this text\n\n"
+                "Exit status: 0 done, 1 a failure (component, item, script, build, or a failed write of\n"
+                "standard output), 2 a wrong command line.\n"))
+                << result.out;
         }
     }
 }
@@ -423,6 +468,7 @@ TEST_F(Ddhost, SetGivesVariablesTheirValuesBeforeTheBuild)
         {{"run", "auto_zero", "--set", "9x=1"}, "\"9x\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=I2:70000"}, "I2 takes an integer"},
         {{"show", "units_code", "--set", "units_code=R4:-1e39"}, "--set: bad value \"R4:-1e39\": R4 takes a number"},
+        {{"show", "units_code", "--set", "units_code=1e-400"}, "--set: bad value \"1e-400\": R8 holds it only as 0"},
     };
     for (const auto& c : wrong) {
         const Outcome result = run(c.arguments);
@@ -445,7 +491,7 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
     } cases[] = {
         {{"run", "auto_zero", "--script", script.string()},
          1,
-         "bad script: " + script.string() + ":2: unknown statement \"" + escaped + "\""},
+         "bad script: \"" + script.string() + "\":2: unknown statement \"" + escaped + "\""},
         {{"run", "auto_zero", "--script", missing.string()},
          1,
          "cannot read the script \"" + (folder_ / "missing").string() + escaped + "\": No such file or directory"},
@@ -454,18 +500,56 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
          "--set: takes VARIABLE=VALUE, not \"units_code" + escaped + "\""},
         {{"show", "units_code", "--set", terminal + "=1"}, 2, "--set: \"" + escaped + "\" is no variable name"},
         {{"run", "auto_zero", "--set", "units_code=" + terminal}, 2, "--set: bad value \"" + escaped + "\""},
-        // Messages of the command line itself show each control byte as \xNN.
-        {{"list", "--kind", terminal}, 2, R"(unknown kind '\x1B]0;owned\x07\x1B[2J')"},
-        {{"list", "extra" + terminal}, 2, R"(unexpected argument 'extra\x1B]0;owned\x07\x1B[2J')"},
+        {{"list", "--kind", terminal}, 2, "unknown kind \"" + escaped + "\""},
+        {{"list", "extra" + terminal}, 2, "unexpected argument \"extra" + escaped + "\" for list"},
+        {{"list", "--bogus\x7F\xFF"}, 2, R"(unknown option "--bogus\u007f\xFF")"},
+        {{"run", "auto_zero", "--trace=y" + terminal},
+         2,
+         "--trace: takes no value, or true or false, not \"y" + escaped + "\""},
+        {{"show", "flow\xC2\x9B[2J"}, 1, R"(no item is named "flow\u009b[2J")"},  // C1 CSI, as UTF-8
+        {{"list", "--component", missing.string()},
+         1,
+         "cannot load the component \"" + (folder_ / "missing").string() + escaped + "\": No such file or directory"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);
         const std::string shown = testing::PrintToString(result.err);  // escaped here too
         EXPECT_EQ(result.exit_code, c.exit_code) << shown;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << shown;
-        EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(), [](char byte) {
-            return byte == '\n' || static_cast<unsigned char>(byte) >= 0x20;
-        })) << shown;
+        EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(), is_plain_ascii)) << shown;
+    }
+}
+
+// Paths and entered texts that ddhost prints on standard output are quoted
+// too: info's component and icon files, the run's report, and a prompt and a
+// wrong answer at the terminal.
+TEST_F(Ddhost, StandardOutputQuotesOutsideText)
+{
+    const std::string terminal = "\x1b[2J\xC2\x9B\x7F";  // clears the screen; a C1 control; DEL
+    const std::string escaped = R"(\u001b[2J\u009b\u007f)";
+    const fs::path component = folder_ / ("Pelmora" + terminal + ".so");
+    fs::create_symlink(PELMORA_MODULE_PATH, component);
+    const fs::path icons = folder_ / ("icons" + terminal);
+    const std::string shown_folder = folder_.string() + "/";
+    const struct {
+        Outcome outcome;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {run({"info", "--component", component.string(), "--icons", icons.string()}),
+         {"Component \"" + shown_folder + "Pelmora" + escaped + ".so\"\n",
+          "wrote \"" + shown_folder + "icons" + escaped + "/manufacturer.ico\" ("}},
+        {run({"run", "resignature_meter_method"}, "answer choose 0\nanswer enter \"" + terminal + "\"\n"),
+         {"  GetDevVarValue \"Select verification test scope:\" -> enter BSTR:\"" + escaped + "\"\n",
+          " request fingerprint_select=BSTR:\"" + escaped + "\"\n"}},
+        // A terminal takes DEL as erasing the character before it.
+        {run_at_terminal({"run", "auto_zero"}, "enter \x1b[2J\xC2\x9B\n\x04"),
+         {"Acknowledge: \"The coil frequency is not 37 Hz.", "answer> bad value \"\\u001b[2J\\u009b\": not a number"}},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = testing::PrintToString(c.outcome.out);
+        EXPECT_EQ(c.outcome.exit_code, 0) << c.outcome.err;
+        for (const std::string& line : c.lines) EXPECT_NE(c.outcome.out.find(line), std::string::npos) << line << shown;
+        EXPECT_TRUE(std::all_of(c.outcome.out.begin(), c.outcome.out.end(), is_plain_ascii)) << shown;
     }
 }
 
@@ -486,9 +570,12 @@ TEST_F(Ddhost, RunRefusesAScriptLargerThanFourMiB)
         {{"run", "auto_zero", "--script", beyond.string()},
          "",
          1,
-         "ddhost: the script " + beyond.string() + " is larger than 4 MiB\n"},
+         "ddhost: the script \"" + beyond.string() + "\" is larger than 4 MiB\n"},
         {{"run", "auto_zero"}, at_limit + "\n", 1, "ddhost: the script <stdin> is larger than 4 MiB\n"},
-        {{"run", "auto_zero", "--script", "/dev/zero"}, "", 1, "ddhost: the script /dev/zero is larger than 4 MiB\n"},
+        {{"run", "auto_zero", "--script", "/dev/zero"},
+         "",
+         1,
+         "ddhost: the script \"/dev/zero\" is larger than 4 MiB\n"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments, c.input);

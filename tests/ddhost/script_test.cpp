@@ -60,10 +60,15 @@ TEST(DdhostScript, GoodLinesFillTheScript)
         {"answer enter I2:-3", "answer enter I2:-3"},
         {"answer enter UI1:255", "answer enter UI1:255"},
         {"answer enter R4:0.5", "answer enter R4:0.5"},
-        {"answer enter R4:3.4028235e+38", "answer enter R4:3.4028235e+38"},  // the largest float as printed
-        {"answer enter R4:-3.4028235e38", "answer enter R4:-3.4028235e+38"},
-        {"answer enter R4:1e-50", "answer enter R4:0"},  // underflow is rounding, not overflow
+        {"answer enter R4:3.4028234663852886e+38", "answer enter R4:3.4028235e+38"},  // the largest float
+        {"answer enter R4:-3.4028234663852886e38", "answer enter R4:-3.4028235e+38"},
+        {"answer enter R4:1e-45", "answer enter R4:1e-45"},  // the smallest float, subnormal
+        {"answer enter R4:-0", "answer enter R4:-0"},
+        {"answer enter R8:5e-324", "answer enter R8:5e-324"},
         {"answer enter 2147483648", "answer enter R8:2147483648"},
+        {"answer enter -9007199254740992", "answer enter R8:-9007199254740992"},
+        {"answer enter 1180591620717411303424", "answer enter R8:1180591620717411303424"},  // 2^70, exact
+        {"answer enter R8:9007199254740993", "answer enter R8:9007199254740992"},           // typed: rounds as 0.1 does
         {"answer enter BOOL:False", "answer enter BOOL:False"},
         {"answer enter True", "answer enter BOOL:True"},
         {R"(answer enter "a \"b\" # c"  # the rest is a comment)", R"(answer enter BSTR:"a \"b\" # c")"},
@@ -110,9 +115,12 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"answer enter UI1:256", "UI1 takes an integer from 0 to 255"},
         {"answer enter I4:2147483648", "I4 takes an integer from -2147483648 to 2147483647"},
         {"answer enter I4:-99999999999999999999", "I4 takes an integer"},
-        {"answer enter R4:1e39", "bad value \"R4:1e39\": R4 takes a number from -3.4028235e+38 to 3.4028235e+38"},
+        {"answer enter R4:1e39", "bad value \"R4:1e39\": R4 takes a number from"},
         {"answer enter R4:-3.41e38", "R4 takes a number from"},
+        {"answer enter R4:x", "R4 takes a number from"},
         {"answer enter R8:x", "R8 takes a number"},
+        {"answer enter R8:inf", "R8 takes a number"},
+        {"answer enter nan", "not a number"},
         {"answer enter BOOL:yes", "BOOL takes True or False"},
         {"answer enter BSTR:plain", "BSTR takes a \"text\""},
         {"answer enter X9:1", "unknown type \"X9\""},
@@ -144,6 +152,45 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
     }
 }
 
+// A number whose type would hold it only as infinity, as 0, or rounded from
+// an integer, is refused with the limit it passed.
+TEST(DdhostScript, ValuesThatTheirTypeWouldChangeAreRefused)
+{
+    const std::string r4_range = "R4 takes a number from -3.4028234663852886e+38 to 3.4028234663852886e+38";
+    const std::string r4_zero = "R4 holds it only as 0 (its smallest non-zero magnitude is 1.401298464324817e-45)";
+    const std::string r8_range = "R8 takes a number from -1.7976931348623157e+308 to 1.7976931348623157e+308";
+    const std::string r8_zero = "R8 holds it only as 0 (its smallest non-zero magnitude is 5e-324)";
+    const std::string inexact =
+        "no value type holds this integer exactly (I4 takes -2147483648 to 2147483647; as an R8 it would be ";
+    const std::string many_zeros(400, '0');
+    const struct {
+        std::string value;
+        std::string problem;
+    } cases[] = {
+        {"R4:3.4028235e+38", r4_range},  // the largest float as printed, which only rounds to it
+        {"R4:-3.40282356e38", r4_range},
+        {"R4:1e-50", r4_zero},
+        {"R4:-7e-46", r4_zero},  // just below half the smallest float
+        {"R4:1e-400", r4_zero},
+        {"R8:1e400", r8_range},
+        {"1e400", r8_range},
+        {"-1" + many_zeros, r8_range},
+        {"1e99999999999999999999", r8_range},
+        {"R8:1e-400", r8_zero},
+        {"1e-400", r8_zero},
+        {"-0." + many_zeros + "1", r8_zero},
+        {"1e-99999999999999999999", r8_zero},
+        {"9007199254740993", inexact + "9007199254740992)"},
+        {"-9007199254740993", inexact + "-9007199254740992)"},
+        {"00018446744073709551617", inexact + "18446744073709551616)"},
+    };
+    for (const auto& c : cases) {
+        hostsim::Script script;
+        const auto problem = ddhost::script::read_line("answer enter " + c.value, script);
+        EXPECT_EQ(problem.value_or("accepted"), "bad value \"" + c.value + "\": " + c.problem);
+    }
+}
+
 // The text a message echoes is quoted with its control bytes escaped, so that
 // a line of terminal escapes cannot act on the terminal the message goes to.
 TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
@@ -160,6 +207,7 @@ TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
         {"device 3 \x1b[2J", R"(or silent, not "\u001b[2J")"},
         {"device 3 rc=\x1b[2J", R"(rc takes a response code from 0 to 255, not "\u001b[2J")"},
         {"device 3 a\x1b=1", R"("a\u001b" is no variable name)"},
+        {"answer choose \xC2\x9B\x7F\x9B", R"(not "\u009b\u007f\x9B")"},  // C1 control, DEL, a byte that is no text
     };
     for (const auto& c : cases) {
         hostsim::Script script;
@@ -168,7 +216,7 @@ TEST(DdhostScript, BadLinesEchoControlBytesEscaped)
         const std::string shown = testing::PrintToString(*problem);  // escaped here too
         EXPECT_NE(problem->find(c.message), std::string::npos) << shown;
         EXPECT_TRUE(std::all_of(problem->begin(), problem->end(), [](char byte) {
-            return static_cast<unsigned char>(byte) >= 0x20;
+            return byte >= 0x20 && byte < 0x7F;
         })) << shown;
     }
 }

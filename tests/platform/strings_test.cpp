@@ -66,6 +66,45 @@ TEST(Utf, MalformedInputBecomesReplacementCharacter)
               u"a\uFFFDb");
 }
 
+// Quoted text can be printed anywhere and read as a JSON string: nothing in it
+// acts on a terminal, and a byte that is no text cannot pass for text.
+TEST(JsonQuote, EscapesEverythingThatIsNotPrintableText)
+{
+    const struct {
+        std::string_view text;
+        const char* quoted;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},  // printable UTF-8
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\\x1B", R"("\\x1B")"},  // a typed escape stays apart from a real ESC
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string_view("\0\x01\x1b\x1f", 4), R"("\u0000\u0001\u001b\u001f")"},
+        {"\x7F", R"("\u007f")"},
+        {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", "\"\\u0080\\u009b\\u009f\xC2\xA0\""},  // C1 controls; U+00A0 is text
+        {"\x9B[2J", R"("\x9B[2J")"},                                                // a stray continuation byte
+        {"\xE2\x82 \xE2\x82", R"("\xE2\x82 \xE2\x82")"},                            // cut short
+        {"\xE2\xC3\xA9", "\"\\xE2\xC3\xA9\""},  // cut short by the next character, which stays
+        {"\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF", R"("\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF")"},  // overlong
+        {"\xED\xA0\x80", R"("\xED\xA0\x80")"},                                                      // a surrogate
+        {"\xF4\x90\x80\x80 \xF5 \xFF", R"("\xF4\x90\x80\x80 \xF5 \xFF")"},                          // beyond U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},                                               // U+10FFFF itself
+    };
+    for (const auto& c : cases) EXPECT_EQ(json_quote(c.text), c.quoted) << testing::PrintToString(std::string(c.text));
+
+    const struct {
+        std::u16string text;
+        const char* quoted;
+    } wide[] = {
+        {u"caf\u00E9 \U0001F600", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
+        {u"\u001b\u007f\u009b", R"("\u001b\u007f\u009b")"},
+        {std::u16string{u'a', char16_t(0xD83D), u'b'}, R"("a\ud83db")"},  // lone surrogates
+        {std::u16string{char16_t(0xDE00)}, R"("\ude00")"},
+        {std::u16string{char16_t(0xDE00), char16_t(0xD83D)}, R"("\ude00\ud83d")"},  // a pair the wrong way round
+    };
+    for (const auto& c : wide) EXPECT_EQ(json_quote(c.text), c.quoted) << testing::PrintToString(to_utf8(c.text));
+}
+
 TEST(Status, NamesKnownCodesAndHexForOthers)
 {
     EXPECT_EQ(status_name(S_OK), "S_OK");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/values.h"
 #include "tests/platform/tracked_object.h"
 
@@ -124,6 +126,8 @@ TEST(VariantChangeType, ConvertsNumbersAndText)
         {"R8 half to even down", Variant(2.5), VT_I4, S_OK, "I4:2"},
         {"R8 half to even up", Variant(3.5), VT_I2, S_OK, "I2:4"},
         {"R8 to R4 overflow", Variant(1e300), VT_R4, DISP_E_OVERFLOW, nullptr},
+        {"R8 largest float to R4", Variant(3.4028234663852886e38), VT_R4, S_OK, "R4:3.4028235e+38"},
+        {"R8 infinity to R4", Variant(-std::numeric_limits<double>::infinity()), VT_R4, S_OK, "R4:-inf"},
         {"R4 to R8", Variant(0.5f), VT_R8, S_OK, "R8:0.5"},
         {"I4 to BOOL", Variant(LONG(7)), VT_BOOL, S_OK, "BOOL:True"},
         {"BOOL to I2", Variant::boolean(true), VT_I2, S_OK, "I2:-1"},
@@ -223,6 +227,7 @@ TEST(VariantText, TraceForms)
         {Variant::boolean(false), "BOOL:False"},
         {text(u"tab\there \"q\" \\ caf\u00E9"), "BSTR:\"tab\\there \\\"q\\\" \\\\ caf\xC3\xA9\""},
         {text(std::u16string_view(u"\x01", 1)), "BSTR:\"\\u0001\""},
+        {text(std::u16string_view(u"\xD800\x9B", 2)), "BSTR:\"\\ud800\\u009b\""},
         {null_string, "BSTR:null"},
         {Variant(), "EMPTY"},
         {null_value, "NULL"},

@@ -128,10 +128,9 @@ int run_dump(const CommandLine& line, const ItemOptions& options)
         }
     }
     if (options.json) std::cout << "\n]\n";
-    if (failures == 0) return 0;
-    std::cout.flush();
-    std::cerr << "ddhost: " << failures << " of " << items.size() << " items failed to build\n";
-    return exit_failure;
+    if (failures != 0)
+        throw Failure(std::to_string(failures) + " of " + std::to_string(items.size()) + " items failed to build");
+    return 0;
 }
 
 int run_trace(const CommandLine& line, const ItemOptions& options)

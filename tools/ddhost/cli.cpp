@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tools/ddhost/component_loader.h"
+#include "tools/ddhost/text.h"
 
 namespace ddhost {
 
@@ -17,7 +18,8 @@ constexpr std::string_view overview_footer =
     "--component PATH names another.\n";
 
 constexpr std::string_view exit_status_footer =
-    "Exit status: 0 done, 1 a failure (component, item, script, build), 2 a wrong command line.\n";
+    "Exit status: 0 done, 1 a failure (component, item, script, build, or a failed write of\n"
+    "standard output), 2 a wrong command line.\n";
 
 bool is_help(const CLI::App& app, const CLI::Option* option)
 {
@@ -106,6 +108,19 @@ private:
     }
 };
 
+// The parser echoes a value that a flag cannot take (--json=x) unquoted; this
+// refuses it first, in the tool's words. CLI11 reads true, false, yes, no, a count.
+const CLI::Validator flag_value(
+    [](std::string& value) {
+        try {
+            CLI::detail::to_flag_value(value);
+            return std::string();
+        } catch (const std::exception&) {
+            return "takes no value, or true or false, not " + quote(value);
+        }
+    },
+    "");
+
 // The first word in `app` that nobody took; words after "--" are arguments, not options.
 std::optional<std::pair<std::string, bool>> first_leftover(const CLI::App& app)
 {
@@ -168,6 +183,9 @@ int CommandLine::run(int argc, const char* const* argv)
         std::cerr << app_.help();
         return exit_usage;
     }
+    for (const auto& command : subcommands_)
+        for (CLI::Option* option : command->app->get_options())
+            if (option->get_expected_max() == 0 && !is_help(*command->app, option)) option->check(flag_value);
     try {
         app_.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -190,11 +208,11 @@ int CommandLine::run(int argc, const char* const* argv)
 std::string CommandLine::leftover_reason() const
 {
     if (const auto word = first_leftover(app_))
-        return (word->second ? "unknown option '" : "unknown subcommand '") + word->first + "'";
+        return (word->second ? "unknown option " : "unknown subcommand ") + quote(word->first);
     const Subcommand* command = chosen();
     if (!command) return {};
     if (const auto word = first_leftover(*command->app))
-        return (word->second ? "unknown option '" : "unexpected argument '") + word->first + "' for " +
+        return (word->second ? "unknown option " : "unexpected argument ") + quote(word->first) + " for " +
                command->app->get_name();
     return {};
 }

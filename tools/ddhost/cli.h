@@ -13,9 +13,13 @@
 
 namespace ddhost {
 
-// Exit statuses: 0 done, 1 a failure while working, 2 a wrong command line.
+// Exit statuses: 0 done, 1 a failure while working (or standard output not
+// written), 2 a wrong command line.
 inline constexpr int exit_failure = 1;
 inline constexpr int exit_usage = 2;
+
+// The messages of both errors are printed as they are: every outside text in
+// them stands quoted (quote in text.h).
 
 // The command line itself is wrong (unknown option, missing argument, unknown kind).
 struct UsageError : std::runtime_error {

@@ -16,6 +16,7 @@
 
 #include "frame/component_ids.h"
 #include "tools/ddhost/cli.h"
+#include "tools/ddhost/text.h"
 
 namespace ddhost {
 
@@ -130,17 +131,17 @@ Component::Component(std::string path) : path_(std::move(path))
     const std::filesystem::path file = std::filesystem::absolute(path_, error);
     const char* const load_path = error ? path_.c_str() : file.c_str();
     if (const auto problem = component_file_problem(load_path))
-        throw Failure("cannot load the component " + path_ + ": " + *problem);
+        throw Failure("cannot load the component " + quote(path_) + ": " + *problem);
     std::string reason;
     module_ = LoadModule(load_path, &reason);
-    if (!module_) throw Failure("cannot load the component " + path_ + ": " + reason);
+    if (!module_) throw Failure("cannot load the component " + quote(path_) + ": " + quote(reason));
 
     const auto find = [&](const char* name) {
         void* proc = GetModuleProc(module_, name);
         if (!proc) {
             FreeModule(module_);
             module_ = nullptr;
-            throw Failure("cannot use " + path_ + " as a component: it exports no " + name);
+            throw Failure("cannot use " + quote(path_) + " as a component: it exports no " + name);
         }
         return proc;
     };

@@ -218,18 +218,18 @@ void write_icon(const std::filesystem::path& file, IPictureDisp* picture)
     const unsigned char* data = nullptr;
     ULONG size = 0;
     if (!picture || FAILED(picture->get_IconData(&data, &size)) || !data)
-        throw Failure("no icon data for " + file.string());
+        throw Failure("no icon data for " + quote(file.string()));
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     out.close();
-    if (!out) throw Failure("cannot write " + file.string());
-    std::cout << "wrote " << file.string() << " (" << size << " bytes)\n";
+    if (!out) throw Failure("cannot write " + quote(file.string()));
+    std::cout << "wrote " << quote(file.string()) << " (" << size << " bytes)\n";
 }
 
 int run_info(const std::string& component_path, const std::string& icon_folder)
 {
     Component component(component_path);
-    std::cout << "Component " << component.path() << "\n";
+    std::cout << "Component " << quote(component.path()) << "\n";
     {
         const ComPtr<IKernelInformation> info = component.create_kernel_information();
         const Icons icons = print_kernel_information(*info);
@@ -240,7 +240,7 @@ int run_info(const std::string& component_path, const std::string& icon_folder)
         if (!icon_folder.empty()) {
             std::error_code error;
             std::filesystem::create_directories(icon_folder, error);
-            if (error) throw Failure("cannot make the folder " + icon_folder + ": " + error.message());
+            if (error) throw Failure("cannot make the folder " + quote(icon_folder) + ": " + error.message());
             write_icon(std::filesystem::path(icon_folder) / "manufacturer.ico", icons.manufacturer.get());
             write_icon(std::filesystem::path(icon_folder) / "device.ico", icons.device.get());
         }

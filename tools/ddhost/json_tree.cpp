@@ -1,5 +1,7 @@
 #include "tools/ddhost/json_tree.h"
 
+#include "tools/ddhost/text.h"
+
 namespace ddhost {
 
 namespace {
@@ -36,7 +38,24 @@ Json json_tree(const hostsim::Node& node)
 
 std::string json_line(const Json& value)
 {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Strings are written by quote, as everywhere else; through UTF-16, so that
+    // a byte that is not UTF-8 becomes a replacement character, not \xNN,
+    // which JSON does not know.
+    const auto json_string = [](const std::string& text) { return quote(to_utf16(text)); };
+    std::string line;
+    switch (value.type()) {
+        case Json::value_t::object:
+            for (const auto& [key, member] : value.items())
+                line += (line.empty() ? "{" : ",") + json_string(key) + ":" + json_line(member);
+            return line.empty() ? "{}" : line + "}";
+        case Json::value_t::array:
+            for (const Json& element : value) line += (line.empty() ? "[" : ",") + json_line(element);
+            return line.empty() ? "[]" : line + "]";
+        case Json::value_t::string:
+            return json_string(value.get_ref<const std::string&>());
+        default:
+            return value.dump();
+    }
 }
 
 }  // namespace ddhost

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 
 Json json_tree(const hostsim::Node& node);
 
-// One line of JSON; text that is not UTF-8 shows as replacement characters.
+// One line of JSON, its strings escaped as quote does; text that is not UTF-8
+// shows as replacement characters.
 std::string json_line(const Json& value);
 
 }  // namespace ddhost

@@ -35,7 +35,7 @@ CLI::Option* add_kind_option(CLI::App& command, std::optional<DDItemKind>& kind,
     const CLI::Validator known(
         [](std::string& word) {
             return kind_of_word(word) ? std::string()
-                                      : "unknown kind '" + word + "'; the kinds are " + kind_word_list();
+                                      : "unknown kind " + quote(word) + "; the kinds are " + kind_word_list();
         },
         "");
     return command

@@ -74,16 +74,16 @@ int run(int argc, char** argv, const StandardOutput& output)
         return status;
     } catch (const ddhost::UsageError& error) {
         output_written(output);
-        std::cerr << "ddhost: " << ddhost::printable(error.what()) << "\n"
+        std::cerr << "ddhost: " << error.what() << "\n"
                   << "Try '" << line.help_hint() << "'.\n";
         return ddhost::exit_usage;
     } catch (const ddhost::Failure& error) {
         output_written(output);
-        std::cerr << "ddhost: " << ddhost::printable(error.what()) << "\n";
+        std::cerr << "ddhost: " << error.what() << "\n";
         return ddhost::exit_failure;
     } catch (const std::exception& error) {
         output_written(output);
-        std::cerr << "ddhost: unexpected error: " << ddhost::printable(error.what()) << "\n";
+        std::cerr << "ddhost: unexpected error: " << ddhost::quote(error.what()) << "\n";
         return ddhost::exit_failure;
     }
 }

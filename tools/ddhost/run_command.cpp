@@ -68,8 +68,8 @@ static_assert(hostsim::default_answer_limit == 100, "the help above names the li
 // script's answer words, asks again until it reads one.
 hostsim::Answer ask_at_terminal(std::string_view service, std::u16string_view prompt, std::u16string_view options)
 {
-    std::cout << service << ": " << to_utf8(prompt) << "\n";
-    if (!options.empty()) std::cout << "  options: " << to_utf8(options) << "\n";
+    std::cout << service << ": " << quote(prompt) << "\n";
+    if (!options.empty()) std::cout << "  options: " << quote(options) << "\n";
     for (;;) {
         std::cout << "answer> " << std::flush;
         std::string line;
@@ -110,7 +110,7 @@ hostsim::Script load_script(const std::optional<std::string>& file)
     std::string source = "<stdin>";
     std::string text;
     if (file) {
-        source = file_name_text(*file);
+        source = quote(*file);
         std::ifstream in(*file, std::ios::binary);
         if (!in) throw Failure("cannot read the script " + source + ": " + std::strerror(errno));
         text = read_script_text(in, source);

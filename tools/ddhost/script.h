@@ -24,7 +24,8 @@
 //
 // Values: 12 (I4), 4.5 or 1e3 (R8), True or False (BOOL), "text" (BSTR, with the
 // escapes \" \\ \n \r \t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5,
-// BOOL:True, BSTR:"text".
+// BOOL:True, BSTR:"text". A number is refused where its type would hold it only
+// as infinity or as 0, and so is an integer beyond I4 that an R8 holds only rounded.
 //
 // Header-only, so that the tests compile the parser without the tool.
 #pragma once
@@ -42,6 +43,7 @@
 
 #include "hostsim/hostsim.h"
 #include "platform/values.h"
+#include "tools/ddhost/text.h"
 
 namespace ddhost::script {
 
@@ -113,7 +115,7 @@ inline Problem unquote(std::string_view text, std::string& out)
                     c = '\t';
                     break;
                 default:
-                    return "unknown escape " + json_quote(std::string{'\\', text[i]});
+                    return "unknown escape " + quote(std::string{'\\', text[i]});
             }
         }
         out += c;
@@ -132,15 +134,103 @@ bool parse_integer(std::string_view text, long long low, long long high, Integer
     return true;
 }
 
-inline bool parse_real(std::string_view text, double& out)
+// What the text of a decimal number reads as in double precision.
+enum class RealText { number, not_a_number, too_large, too_small };
+
+// Whether a number that from_chars found out of range lies beyond the largest
+// double rather than below the smallest: its first significant digit stands at
+// the units place or above.
+inline bool beyond_largest(std::string_view text)
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    const std::size_t e = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;  // zero is never out of range
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    long long place = static_cast<long long>(point) - static_cast<long long>(first) - (first < point ? 1 : 0);
+    if (e < text.size()) {
+        std::string_view digits = text.substr(e + 1);
+        const bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+        long long exponent = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+            return !negative;  // an exponent this large decides alone
+        place += negative ? -exponent : exponent;
+    }
+    return place >= 0;
+}
+
+inline RealText read_real(std::string_view text, double& out)
+{
+    if (text.empty()) return RealText::not_a_number;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, out);
+    if (error == std::errc::invalid_argument || end != last) return RealText::not_a_number;
+    if (error == std::errc::result_out_of_range)
+        return beyond_largest(text) ? RealText::too_large : RealText::too_small;
+    return std::isfinite(out) ? RealText::number : RealText::not_a_number;  // "inf", "nan"
+}
+
+// An optional minus and decimal digits.
+inline bool is_integer_text(std::string_view text)
+{
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The digits of an integer's text without its sign and leading zeros.
+inline std::string_view significant_digits(std::string_view integer)
+{
+    if (integer.starts_with('-')) integer.remove_prefix(1);
+    return integer.substr(std::min(integer.find_first_not_of('0'), integer.size()));
+}
+
+// The integer that a double holds, in all its decimal digits.
+inline std::string integer_text(double value)
+{
+    char digits[400];  // the integer part of a double has at most 309 digits
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr);
+}
+
+inline constexpr std::string_view r4_range = "R4 takes a number from -3.4028234663852886e+38 to 3.4028234663852886e+38";
+inline constexpr std::string_view r4_zero =
+    "R4 holds it only as 0 (its smallest non-zero magnitude is 1.401298464324817e-45)";
+inline constexpr std::string_view r8_range =
+    "R8 takes a number from -1.7976931348623157e+308 to 1.7976931348623157e+308";
+inline constexpr std::string_view r8_zero = "R8 holds it only as 0 (its smallest non-zero magnitude is 5e-324)";
+
+// What is wrong with a number read for an R8, if anything; `no_number` says
+// it for a text that is no number.
+inline Problem r8_problem(RealText reading, std::string_view no_number)
+{
+    switch (reading) {
+        case RealText::number:
+            return std::nullopt;
+        case RealText::too_large:
+            return std::string(r8_range);
+        case RealText::too_small:
+            return std::string(r8_zero);
+        case RealText::not_a_number:
+            break;
+    }
+    return std::string(no_number);
+}
+
+// A number for an R4, which must not go out as infinity or as 0 for a value that is not.
+inline Problem read_r4(std::string_view text, float& out)
+{
+    double real = 0;
+    const RealText reading = read_real(text, real);
+    if (reading == RealText::too_small) return std::string(r4_zero);
+    if (reading != RealText::number || !fits_single_precision(real)) return std::string(r4_range);
+    out = static_cast<float>(real);
+    if (out == 0 && real != 0) return std::string(r4_zero);
+    return std::nullopt;
 }
 
 inline Problem parse_value(std::string_view text, platform::Variant& out)
 {
-    const std::string bad = "bad value " + json_quote(text);
+    const std::string bad = "bad value " + quote(text);
     if (text == "EMPTY") {
         out = platform::Variant();
         return std::nullopt;
@@ -158,18 +248,24 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
     const auto colon = text.find(':');
     const std::string_view type = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
     const std::string_view rest = colon == std::string_view::npos ? text : text.substr(colon + 1);
-    double real = 0;
     if (type.empty()) {
         LONG integer = 0;
         if (parse_integer(text, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), integer)) {
             out = platform::Variant(integer);
             return std::nullopt;
         }
-        if (parse_real(text, real)) {
-            out = platform::Variant(real);
-            return std::nullopt;
+        double real = 0;
+        if (Problem problem = r8_problem(read_real(text, real), "not a number, True, False, EMPTY or a \"text\""))
+            return bad + ": " + *problem;
+        // Beyond I4 an integer is an R8, which must hold it exactly.
+        if (is_integer_text(text)) {
+            const std::string held = integer_text(real);
+            if (significant_digits(held) != significant_digits(text))
+                return bad + ": no value type holds this integer exactly (I4 takes -2147483648 to 2147483647; " +
+                       "as an R8 it would be " + held + ")";
         }
-        return bad + ": not a number, True, False, EMPTY or a \"text\"";
+        out = platform::Variant(real);
+        return std::nullopt;
     }
     if (type == "I2" || type == "I4" || type == "UI1") {
         const long long low = type == "UI1" ? 0 : type == "I2" ? -32768 : std::numeric_limits<LONG>::min();
@@ -184,18 +280,14 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         return std::nullopt;
     }
     if (type == "R4") {
-        // Beyond single precision the value would go out as infinity; one that merely rounds (to the
-        // largest float, or a tiny one to 0) is still an R4.
-        // Magnitudes from the largest float plus half a unit in its last place round to infinity
-        // (and converting them is undefined), so they are refused before the conversion.
-        constexpr double beyond_r4 = double(std::numeric_limits<float>::max()) + 0x1p103;
-        if (!parse_real(rest, real) || std::fabs(real) >= beyond_r4)
-            return bad + ": R4 takes a number from -3.4028235e+38 to 3.4028235e+38";
-        out = platform::Variant(static_cast<float>(real));
+        float single = 0;
+        if (Problem problem = read_r4(rest, single)) return bad + ": " + *problem;
+        out = platform::Variant(single);
         return std::nullopt;
     }
     if (type == "R8") {
-        if (!parse_real(rest, real)) return bad + ": R8 takes a number";
+        double real = 0;
+        if (Problem problem = r8_problem(read_real(rest, real), "R8 takes a number")) return bad + ": " + *problem;
         out = platform::Variant(real);
         return std::nullopt;
     }
@@ -210,7 +302,7 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         out = platform::Variant(std::u16string_view(to_utf16(utf8)));
         return std::nullopt;
     }
-    return bad + ": unknown type " + json_quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
+    return bad + ": unknown type " + quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
 }
 
 inline Problem read_answer(const std::vector<std::string>& words, hostsim::Script& script)
@@ -225,7 +317,7 @@ inline Problem read_answer(const std::vector<std::string>& words, hostsim::Scrip
     if (what == "choose" && words.size() == 3) {
         LONG option = 0;
         if (!parse_integer(words[2], 0, std::numeric_limits<LONG>::max(), option))
-            return "choose takes the 0-based number of an option, not " + json_quote(words[2]);
+            return "choose takes the 0-based number of an option, not " + quote(words[2]);
         script.answers.push_back(hostsim::Answer::choose(option));
         return std::nullopt;
     }
@@ -274,12 +366,12 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
         }
         const auto equals = word.find('=');
         if (equals == std::string::npos)
-            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not " + json_quote(word);
+            return "expected rc=CODE, status=BYTES, VARIABLE=VALUE or silent, not " + quote(word);
         const std::string name = word.substr(0, equals);
         const std::string_view value = std::string_view(word).substr(equals + 1);
         if (name == "rc") {
             if (!parse_integer(value, 0, 255, reply.response_code))
-                return "rc takes a response code from 0 to 255, not " + json_quote(value);
+                return "rc takes a response code from 0 to 255, not " + quote(value);
         } else if (name == "status") {
             if (Problem problem = read_status_bytes(value, reply.more_status)) return problem;
         } else if (is_variable_name(name)) {
@@ -287,7 +379,7 @@ inline Problem read_device(const std::vector<std::string>& words, hostsim::Scrip
             if (Problem problem = parse_value(value, variant)) return problem;
             reply.values.emplace_back(to_utf16(name), std::move(variant));
         } else {
-            return json_quote(name) + " is no variable name";
+            return quote(name) + " is no variable name";
         }
     }
     script.device[command].push_back(std::move(reply));
@@ -326,7 +418,7 @@ inline std::optional<std::string> read_line(std::string_view line, hostsim::Scri
         }
         return "out-of-answers takes cancel or default";
     }
-    return "unknown statement " + json_quote(statement) + " (answer, device, language, out-of-answers)";
+    return "unknown statement " + quote(statement) + " (answer, device, language, out-of-answers)";
 }
 
 // Reads a whole script; the first wrong line ends the reading.

@@ -1,5 +1,5 @@
-// Text forms the tool prints: JSON-style quoted strings (UTF-8), with a null
-// string kept apart from an empty one.
+// Text forms the tool prints: quoted strings (UTF-8), with a null string kept
+// apart from an empty one.
 #pragma once
 
 #include <string>
@@ -9,14 +9,19 @@
 
 namespace ddhost {
 
-// "..." with quotes, backslashes and control characters escaped.
-std::string quote(std::string_view utf8);
-std::string quote(std::u16string_view text);
-// A file name as given, or quoted when it holds characters quote() escapes.
-std::string file_name_text(std::string_view name);
-// The text with each control byte written as \xNN, so that a message that
-// echoes what it was given (an unknown option, a path) cannot drive the terminal.
-std::string printable(std::string_view text);
+// Every outside text ddhost prints (a name, a value, a path, a line of a
+// script, the component's strings) goes through quote, on standard output and
+// standard error alike: in double quotes, escaped as a JSON string (control
+// characters, DEL and the C1 controls included), a byte that is not UTF-8 as
+// \xNN, so that no text can act on the terminal or pass for another.
+inline std::string quote(std::string_view utf8)
+{
+    return json_quote(utf8);
+}
+inline std::string quote(std::u16string_view text)
+{
+    return json_quote(text);
+}
 // A string the component gave: quoted, or null for a null string.
 std::string string_text(const platform::Bstr& text);
 
