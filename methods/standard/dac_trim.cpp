@@ -13,11 +13,6 @@ namespace {
 
 using namespace standard_methods;
 
-constexpr DynamicMemberReference fixed_at(int line)
-{
-    return {u"ANALOG_VALUE", device_source, line, 43, 49};
-}
-
 // One trim end point: its current, its command and the references of its loop.
 struct TrimPoint {
     float current;
@@ -67,11 +62,6 @@ HRESULT ExecuteMethodBody_dac_trim(IDDKernel* Kernel, IDDComponentModel* Compone
         slen1 = 60;
         slen2 = 60;
 
-        // Fixes the output at `current` with command 40; a refused or unanswered command aborts the method.
-        auto fix_output = [&](float current, int line, TrimExit trim_exit) {
-            run.assign_float(run.lookup_dynamic_member(fixed_at(line)), current);
-            send_fixed_current(run, status, disp_string1, trim_exit);
-        };
         // Meter entry and trim, again until the user says output and meter agree.
         auto trim_loop = [&](const TrimPoint& point) {
             do {
@@ -110,11 +100,11 @@ HRESULT ExecuteMethodBody_dac_trim(IDDKernel* Kernel, IDDComponentModel* Compone
         run.set_device_status_action(255, 0);
         run.set_no_device_action(0);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));
-        fix_output(4.0f, 818, TrimExit::hand_over);
+        fix_trim_output(run, 4.0f, 818, status, disp_string1, TrimExit::hand_over);
         var_ids.set(0, run.var_id(run.lookup_dynamic_member(confirmed_value)));
         trim_loop(zero_trim);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_20ma));
-        fix_output(20.0f, 863, TrimExit::in_place);
+        fix_trim_output(run, 20.0f, 863, status, disp_string1, TrimExit::in_place);
         trim_loop(gain_trim);
         run.process_abort();
     });

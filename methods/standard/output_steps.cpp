@@ -37,8 +37,10 @@ void register_trim_exit(MethodRun& run)
     run.add_abort_method(burn_eeprom);
 }
 
-void send_fixed_current(MethodRun& run, CharArray& status, CharArray& prompt, TrimExit trim_exit)
+void fix_trim_output(MethodRun& run, float current, int line, CharArray& status, CharArray& prompt, TrimExit trim_exit)
 {
+    const DynamicMemberReference analog_value{u"ANALOG_VALUE", device_source, line, 43, 49};
+    run.assign_float(run.lookup_dynamic_member(analog_value), current);
     if (!run.send(fixed_current_command, status)) {
         if (trim_exit == TrimExit::hand_over) register_trim_exit(run);
         exit_after_no_answer(run, fixed_current_command, prompt);

@@ -67,10 +67,12 @@ void register_trim_exit(MethodRun& run);
 // Whether a trim's command 40 hands the abort list over to the trim exit (at
 // the first end) or finds it in place (at the second).
 enum class TrimExit { hand_over, in_place };
-// A trim's command 40, its analog value assigned. A refused or unanswered
-// command aborts the method. A refusal aborts with return_to_normal still in
-// place (a run that goes on hands over after it); a lost answer hands over
-// first, since the device may have fixed the output all the same.
-void send_fixed_current(MethodRun& run, CharArray& status, CharArray& prompt, TrimExit trim_exit);
+// A trim's fixed current: `current` into the analog value that the trim's
+// statement on source line `line` names, then command 40. A refused or
+// unanswered command aborts the method. A refusal aborts with
+// return_to_normal still in place (a run that goes on hands over after it); a
+// lost answer hands over first, since the device may have fixed the output
+// all the same.
+void fix_trim_output(MethodRun& run, float current, int line, CharArray& status, CharArray& prompt, TrimExit trim_exit);
 
 }  // namespace pelmora::standard_methods

@@ -18,11 +18,6 @@ using namespace standard_methods;
 constexpr double output_span_ma = 16.0;
 constexpr double output_low_ma = 4.0;
 
-constexpr DynamicMemberReference fixed_at(int line)
-{
-    return {u"ANALOG_VALUE", device_source, line, 43, 49};
-}
-
 constexpr DynamicMemberReference trim_value_at(int line)
 {
     return {u"ANALOG_VALUE", device_source, line, 46, 52};
@@ -97,11 +92,6 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
         // Enters one end of the scale; false when the user entered nothing.
         auto enter_scale_end = [&](const char16_t* prompt, float& end) {
             return run.get_local_var_value(run.load_dictionary_text(disp_string1, prompt), no_ids, end) == 0;
-        };
-        // Fixes the output at `current` with command 40; a refused or unanswered command aborts the method.
-        auto fix_output = [&](float current, int line, TrimExit trim_exit) {
-            run.assign_float(run.lookup_dynamic_member(fixed_at(line)), current);
-            send_fixed_current(run, status, disp_string1, trim_exit);
         };
         // Reading entry and trim, again until the user says the scaled output and the readout agree;
         // the step starts with the analog value at the scale's end that stands for the trim point.
@@ -183,10 +173,10 @@ HRESULT ExecuteMethodBody_scaled_dac_trim(IDDKernel* Kernel, IDDComponentModel* 
         } while (retry != 0);
         run.acknowledge(run.load_dictionary_text(disp_string1, connect_reference_meter));
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_4ma));
-        fix_output(4.0f, 1074, TrimExit::hand_over);
+        fix_trim_output(run, 4.0f, 1074, status, disp_string1, TrimExit::hand_over);
         trim_step(zero_trim, low);
         run.acknowledge(run.load_dictionary_text(disp_string1, setting_output_to_20ma));
-        fix_output(20.0f, 1118, TrimExit::in_place);
+        fix_trim_output(run, 20.0f, 1118, status, disp_string1, TrimExit::in_place);
         trim_step(gain_trim, high);
         run.process_abort();
     });
