@@ -23,7 +23,6 @@ void Recorder::clear()
 {
     first_ += entries_.size();
     entries_.clear();
-    closed_.clear();
 }
 
 void Recorder::stream_to(Sink sink)
@@ -43,7 +42,6 @@ std::vector<std::string> Recorder::lines() const
 std::size_t Recorder::open(Entry entry)
 {
     entries_.push_back(std::move(entry));
-    closed_.push_back(false);
     return first_ + entries_.size() - 1;
 }
 
@@ -51,28 +49,27 @@ void Recorder::close(std::size_t at, std::string_view tail)
 {
     // A line opened before the last clear is gone.
     if (at < first_ || at - first_ >= entries_.size()) return;
-    entries_[at - first_].line += tail;
-    closed_[at - first_] = true;
+    Entry& entry = entries_[at - first_];
+    entry.line += tail;
+    entry.finished = true;
     if (at == first_) hand_over();
 }
 
 void Recorder::note(std::string line)
 {
     if (!enabled_) return;
-    entries_.push_back(Entry{std::move(line), 0, false});
-    closed_.push_back(true);
+    entries_.push_back(Entry{std::move(line), 0, false, true});
     hand_over();
 }
 
 void Recorder::hand_over()
 {
     if (!sink_) return;
-    std::size_t finished = 0;
-    while (finished < entries_.size() && closed_[finished]) sink_(entries_[finished++].line);
-    if (finished == 0) return;
-    entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(finished));
-    closed_.erase(closed_.begin(), closed_.begin() + std::ptrdiff_t(finished));
-    first_ += finished;
+    std::size_t done = 0;
+    while (done < entries_.size() && entries_[done].finished) sink_(entries_[done++].line);
+    if (done == 0) return;
+    entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(done));
+    first_ += done;
 }
 
 // ---- fault plan -------------------------------------------------------------------

@@ -57,6 +57,7 @@ public:
         std::string line;
         long call = 0;             // 1-based number of the component's call (as FaultPlan counts); 0 for >>/<< lines
         bool object_call = false;  // the call hands back an object (a get, a resolution, a creation)
+        bool finished = false;     // the call has ended (a note is finished at once)
     };
     // Receives each finished line, in call order. It runs inside the
     // component's calls, so it must not throw.
@@ -92,8 +93,7 @@ private:
     bool enabled_ = false;
     Sink sink_;
     std::vector<Entry> entries_;
-    std::vector<bool> closed_;  // one per held entry
-    std::size_t first_ = 0;     // the number that open gave the first held entry
+    std::size_t first_ = 0;  // the number that open gave the first held entry
 };
 
 // ---- fault injection -------------------------------------------------------------
