@@ -35,6 +35,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -137,37 +138,18 @@ bool parse_integer(std::string_view text, long long low, long long high, Integer
 // What the text of a decimal number reads as in double precision.
 enum class RealText { number, not_a_number, too_large, too_small };
 
-// Whether a number that from_chars found out of range lies beyond the largest
-// double rather than below the smallest: its first significant digit stands at
-// the units place or above.
-inline bool beyond_largest(std::string_view text)
-{
-    const std::size_t e = std::min(text.find_first_of("eE"), text.size());
-    const std::string_view mantissa = text.substr(0, e);
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos) return false;  // zero is never out of range
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    long long place = static_cast<long long>(point) - static_cast<long long>(first) - (first < point ? 1 : 0);
-    if (e < text.size()) {
-        std::string_view digits = text.substr(e + 1);
-        const bool negative = digits.starts_with('-');
-        if (negative || digits.starts_with('+')) digits.remove_prefix(1);
-        long long exponent = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
-            return !negative;  // an exponent this large decides alone
-        place += negative ? -exponent : exponent;
-    }
-    return place >= 0;
-}
-
 inline RealText read_real(std::string_view text, double& out)
 {
     if (text.empty()) return RealText::not_a_number;
     const char* const last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, out);
     if (error == std::errc::invalid_argument || end != last) return RealText::not_a_number;
+    // strtod tells the two sides apart: beyond the largest double it gives
+    // infinity, below the smallest 0 (or a subnormal). The text is a decimal
+    // number here, which the C locale the tool runs in reads alike.
     if (error == std::errc::result_out_of_range)
-        return beyond_largest(text) ? RealText::too_large : RealText::too_small;
+        return std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > 1 ? RealText::too_large
+                                                                              : RealText::too_small;
     return std::isfinite(out) ? RealText::number : RealText::not_a_number;  // "inf", "nan"
 }
 
