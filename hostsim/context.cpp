@@ -702,8 +702,6 @@ HRESULT MethodContext::GetMoreStatus(IDDCharArray** Status, IDDCharArray** MoreS
     Call call(*this, "GetMoreStatus", Access::Call, false,
               [&] { return arguments(args(object_arg(*Status), object_arg(*MoreStatus))); });
     if (call.failing()) return call.end_failing();
-    HostState* s = state();
-    if (!s) return call.end(E_UNEXPECTED);
     constexpr LONG read_additional_status = 48;
     const ExchangeResult exchange = this->exchange(read_additional_status);
     if (FAILED(exchange.status)) return call.end(exchange.status);
