@@ -129,10 +129,14 @@ PLATFORM_API UINT SysStringLen(BSTR text);  // 0 for a null string
 // UTF-16 literals through unconverted.
 PLATFORM_API std::string to_utf8(std::u16string_view text);
 PLATFORM_API std::u16string to_utf16(std::string_view text);
-// The text in double quotes, safe to print and valid as a JSON string: \" \\ \b \f \n
-// \r \t; every other C0 control, DEL and every C1 control as \u00xx; a lone UTF-16
-// surrogate as \udxxx; a byte that is not part of well-formed UTF-8 as \xNN (the
-// one form JSON lacks). Printable UTF-8 passes unchanged.
+// The text in double quotes, safe to print: \" \\ \b \f \n \r \t; every other C0
+// control, DEL and every C1 control as \u00xx; the marks, separators, embeddings,
+// overrides and isolates that break lines or turn the direction of text unseen
+// (U+200E, U+200F, U+2028, U+2029, U+202A to U+202E, U+2066 to U+2069) as \uxxxx;
+// a lone UTF-16 surrogate as \udxxx; a byte that is not part of well-formed UTF-8
+// as \xNN. Other UTF-8 passes unchanged. The result is a valid JSON string only
+// when the text is well-formed UTF-8 (or UTF-16 without lone surrogates): JSON has
+// no \xNN, and a lone surrogate's escape is one JSON readers may refuse.
 PLATFORM_API std::string json_quote(std::string_view utf8);
 PLATFORM_API std::string json_quote(std::u16string_view text);
 
@@ -253,9 +257,11 @@ PLATFORM_API HRESULT SafeArrayGetElement(const SAFEARRAY* array, const LONG* ind
 PLATFORM_API HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* index, const void* value);
 }
 
-// Whether single precision holds the value: finite and no larger in magnitude
-// than the largest float. Every narrowing to R4 stops at this one bound (the
-// variant conversion lets infinity and NaN through as they are).
+// Whether the value lies within single precision's range: finite and no larger
+// in magnitude than the largest float. It does not say that a float holds the
+// value exactly, nor that a value below the smallest float does not become 0.
+// Every narrowing of a double to R4 stops at this one bound (the variant
+// conversion lets infinity and NaN through as they are).
 inline bool fits_single_precision(double x)
 {
     return std::isfinite(x) && std::fabs(x) <= double(std::numeric_limits<float>::max());

@@ -337,6 +337,27 @@ std::size_t utf8_sequence_length(std::string_view text)
     return length;
 }
 
+// The code point of one well-formed UTF-8 sequence.
+char32_t code_point(std::string_view sequence)
+{
+    static constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(sequence[0]) & lead_bits[sequence.size()];
+    for (const char byte : sequence.substr(1)) code = code << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+    return code;
+}
+
+// Characters that act without being seen: the C1 controls, and those that
+// break lines or change the direction of the text around them, so that a
+// quoted text could display as another.
+bool is_invisible_control(char32_t code)
+{
+    return code <= 0x9F                            // C1 (C0 and DEL come as single bytes)
+           || code == 0x200E || code == 0x200F     // left-to-right and right-to-left marks
+           || code == 0x2028 || code == 0x2029     // line and paragraph separators
+           || (code >= 0x202A && code <= 0x202E)   // embeddings, overrides and their end
+           || (code >= 0x2066 && code <= 0x2069);  // isolates and their end
+}
+
 // The text between the quotes of json_quote.
 void append_escaped(std::string& out, std::string_view utf8)
 {
@@ -382,9 +403,9 @@ void append_escaped(std::string& out, std::string_view utf8)
             ++i;
             continue;
         }
-        const auto second = static_cast<unsigned char>(utf8[i + 1]);
-        if (byte == 0xC2 && second <= 0x9F)
-            append_unicode_escape(out, second);  // a C1 control, U+0080 to U+009F
+        const char32_t code = code_point(utf8.substr(i, length));
+        if (is_invisible_control(code))
+            append_unicode_escape(out, code);
         else
             out.append(utf8.substr(i, length));
         i += length;

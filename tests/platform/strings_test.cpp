@@ -82,9 +82,15 @@ TEST(JsonQuote, EscapesEverythingThatIsNotPrintableText)
         {std::string_view("\0\x01\x1b\x1f", 4), R"("\u0000\u0001\u001b\u001f")"},
         {"\x7F", R"("\u007f")"},
         {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", "\"\\u0080\\u009b\\u009f\xC2\xA0\""},  // C1 controls; U+00A0 is text
-        {"\x9B[2J", R"("\x9B[2J")"},                                                // a stray continuation byte
-        {"\xE2\x82 \xE2\x82", R"("\xE2\x82 \xE2\x82")"},                            // cut short
-        {"\xE2\xC3\xA9", "\"\\xE2\xC3\xA9\""},  // cut short by the next character, which stays
+        // Marks, separators, embeddings, overrides and isolates; their neighbours are text.
+        {"\xE2\x80\x8D\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\x90", "\"\xE2\x80\x8D\\u200e\\u200f\xE2\x80\x90\""},
+        {"\xE2\x80\xA7\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xAA\xE2\x80\xAE\xE2\x80\xAF",
+         "\"\xE2\x80\xA7\\u2028\\u2029\\u202a\\u202e\xE2\x80\xAF\""},
+        {"\xE2\x81\xA5\xE2\x81\xA6\xE2\x81\xA9\xE2\x81\xAA", "\"\xE2\x81\xA5\\u2066\\u2069\xE2\x81\xAA\""},
+        {"flow\xE2\x80\xAE_value", R"("flow\u202e_value")"},
+        {"\x9B[2J", R"("\x9B[2J")"},                      // a stray continuation byte
+        {"\xE2\x82 \xE2\x82", R"("\xE2\x82 \xE2\x82")"},  // cut short
+        {"\xE2\xC3\xA9", "\"\\xE2\xC3\xA9\""},            // cut short by the next character, which stays
         {"\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF", R"("\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF")"},  // overlong
         {"\xED\xA0\x80", R"("\xED\xA0\x80")"},                                                      // a surrogate
         {"\xF4\x90\x80\x80 \xF5 \xFF", R"("\xF4\x90\x80\x80 \xF5 \xFF")"},                          // beyond U+10FFFF
@@ -98,6 +104,7 @@ TEST(JsonQuote, EscapesEverythingThatIsNotPrintableText)
     } wide[] = {
         {u"caf\u00E9 \U0001F600", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
         {u"\u001b\u007f\u009b", R"("\u001b\u007f\u009b")"},
+        {u"\u200e\u2028\u202e\u2069", R"("\u200e\u2028\u202e\u2069")"},
         {std::u16string{u'a', char16_t(0xD83D), u'b'}, R"("a\ud83db")"},  // lone surrogates
         {std::u16string{char16_t(0xDE00)}, R"("\ude00")"},
         {std::u16string{char16_t(0xDE00), char16_t(0xD83D)}, R"("\ude00\ud83d")"},  // a pair the wrong way round
