@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,13 @@ TEST(DdhostScript, GoodLinesFillTheScript)
         {"answer enter R4:3.4028234663852886e+38", "answer enter R4:3.4028235e+38"},  // the largest float
         {"answer enter R4:-3.4028234663852886e38", "answer enter R4:-3.4028235e+38"},
         {"answer enter R4:1e-45", "answer enter R4:1e-45"},  // the smallest float, subnormal
+        // R4 text is rounded once, to the nearest float, not through a double.
+        {"answer enter R4:1.0000000596046448", "answer enter R4:1.0000001"},
+        {"answer enter R4:16777217.000000001", "answer enter R4:16777218"},
+        {"answer enter R4:7.006492321624086e-46", "answer enter R4:1e-45"},
+        {"answer enter R4:3.40282356779733661637539395458142568447e38", "answer enter R4:3.4028235e+38"},
+        {"answer enter R8:1.7976931348623158e308", "answer enter R8:1.7976931348623157e+308"},
+        {"answer enter R8:3e-324", "answer enter R8:5e-324"},
         {"answer enter R4:-0", "answer enter R4:-0"},
         {"answer enter R8:5e-324", "answer enter R8:5e-324"},
         {"answer enter 2147483648", "answer enter R8:2147483648"},
@@ -119,6 +129,8 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"answer enter R4:-3.41e38", "R4 takes a number from"},
         {"answer enter R4:x", "R4 takes a number from"},
         {"answer enter R8:x", "R8 takes a number"},
+        {"answer enter R8:", "R8 takes a number"},
+        {"answer enter R4:0x1p3", "R4 takes a number from"},
         {"answer enter R8:inf", "R8 takes a number"},
         {"answer enter nan", "not a number"},
         {"answer enter BOOL:yes", "BOOL takes True or False"},
@@ -126,6 +138,9 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
         {"answer enter X9:1", "unknown type \"X9\""},
         {R"(answer enter "open)", "unterminated string"},
         {R"(answer enter "a\q")", R"(unknown escape "\\q")"},
+        {R"(answer enter "\u12")", R"(\u takes four hexadecimal digits)"},
+        {R"(answer enter "\u-123")", R"(\u takes four)"},
+        {R"(answer enter "\u")", R"(\u takes four)"},
         {R"(answer enter "a"b"")", "text after the closing quote"},
         {R"(answer enter "a"b)", "a text must stand in double quotes"},
         {"device", "device takes a command number"},
@@ -156,8 +171,8 @@ TEST(DdhostScript, BadLinesSayWhatIsWrong)
 // an integer, is refused with the limit it passed.
 TEST(DdhostScript, ValuesThatTheirTypeWouldChangeAreRefused)
 {
-    const std::string r4_range = "R4 takes a number from -3.4028234663852886e+38 to 3.4028234663852886e+38";
-    const std::string r4_zero = "R4 holds it only as 0 (its smallest non-zero magnitude is 1.401298464324817e-45)";
+    const std::string r4_range = "R4 takes a number from -3.4028235e+38 to 3.4028235e+38";
+    const std::string r4_zero = "R4 holds it only as 0 (its smallest non-zero magnitude is 1e-45)";
     const std::string r8_range = "R8 takes a number from -1.7976931348623157e+308 to 1.7976931348623157e+308";
     const std::string r8_zero = "R8 holds it only as 0 (its smallest non-zero magnitude is 5e-324)";
     const std::string inexact =
@@ -167,11 +182,20 @@ TEST(DdhostScript, ValuesThatTheirTypeWouldChangeAreRefused)
         std::string value;
         std::string problem;
     } cases[] = {
-        {"R4:3.4028235e+38", r4_range},  // the largest float as printed, which only rounds to it
-        {"R4:-3.40282356e38", r4_range},
+        {"R4:3.4028236e38", r4_range},
+        // Halfway between the largest float and the next power of two: rounds to infinity.
+        {"R4:-3.40282356779733661637539395458142568448e38", r4_range},
+        {"R4:1e39", r4_range},
         {"R4:1e-50", r4_zero},
         {"R4:-7e-46", r4_zero},  // just below half the smallest float
+        // Exactly half the smallest float: the tie goes to the even neighbour, 0.
+        {"R4:7."
+         "00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46",
+         r4_zero},
+        {"R4:0.000" + many_zeros + "1e+350", r4_zero},
+        {"R4:1" + many_zeros + "e-350", r4_range},
         {"R4:1e-400", r4_zero},
+        {"R8:2e-324", r8_zero},
         {"R8:1e400", r8_range},
         {"1e400", r8_range},
         {"-1" + many_zeros, r8_range},
@@ -188,6 +212,57 @@ TEST(DdhostScript, ValuesThatTheirTypeWouldChangeAreRefused)
         hostsim::Script script;
         const auto problem = ddhost::script::read_line("answer enter " + c.value, script);
         EXPECT_EQ(problem.value_or("accepted"), "bad value \"" + c.value + "\": " + c.problem);
+    }
+}
+
+// What ddhost prints of a value (in a report, a trace, a dump) can be copied
+// into a script or --set and reads back as the same value of the same type.
+TEST(DdhostScript, EveryPrintedValueReadsBackAsItself)
+{
+    using F = std::numeric_limits<float>;
+    using D = std::numeric_limits<double>;
+    const std::vector<platform::Variant> values{
+        platform::Variant(F::max()),
+        platform::Variant(-F::max()),
+        platform::Variant(F::min()),
+        platform::Variant(-F::min()),
+        platform::Variant(F::denorm_min()),
+        platform::Variant(-F::denorm_min()),
+        platform::Variant(0.0f),
+        platform::Variant(-0.0f),
+        platform::Variant(0.1f),
+        platform::Variant(16777216.0f),
+        platform::Variant(std::nextafter(1.0f, 2.0f)),
+        platform::Variant(D::max()),
+        platform::Variant(-D::max()),
+        platform::Variant(D::min()),
+        platform::Variant(-D::min()),
+        platform::Variant(D::denorm_min()),
+        platform::Variant(-D::denorm_min()),
+        platform::Variant(0.0),
+        platform::Variant(-0.0),
+        platform::Variant(0.1),
+        platform::Variant(16777216.0),
+        platform::Variant(SHORT{-32768}),
+        platform::Variant(SHORT{32767}),
+        platform::Variant(LONG{std::numeric_limits<LONG>::min()}),
+        platform::Variant(LONG{std::numeric_limits<LONG>::max()}),
+        platform::Variant(BYTE{0}),
+        platform::Variant(BYTE{255}),
+        platform::Variant::boolean(true),
+        platform::Variant(),
+        platform::Variant(std::u16string_view(u"\"q\" \\ \b\f\n\r\t \x1b \x7f \x9b \x2028 \x202e \xd83d\xde00")),
+        platform::Variant(std::u16string_view(u"lone \xd800 and \xdc00")),
+        platform::Variant(std::u16string_view(u"")),
+    };
+    for (const platform::Variant& value : values) {
+        const std::string printed = variant_to_text(value);
+        platform::Variant read;
+        const auto problem = ddhost::script::detail::parse_value(printed, read);
+        ASSERT_FALSE(problem) << printed << ": " << *problem;
+        EXPECT_EQ(read.vt, value.vt) << printed;
+        EXPECT_EQ(variant_to_text(read), printed);
+        EXPECT_EQ(VarCmp(&read, &value), VARCMP_EQ) << printed;
     }
 }
 

@@ -9,7 +9,8 @@
 //   answer confirm         the prompting services (Acknowledge, SelectFromList,
 //   answer choose 2        GetDevVarValue, GetLocalVarValue) take the answers in order;
 //   answer enter 4.5       choose takes the 0-based option, enter the value entered
-//   answer enter           (nothing after it: enter nothing)
+//   answer enter           (nothing after it: enter nothing); an answer its prompt
+//                          cannot take is a protocol error of the run
 //   answer cancel
 //   device 48 rc=0 status=00,00,00,20,00
 //   device 3 rc=0 flow_value=12.5 flow_units=I2:57
@@ -23,9 +24,12 @@
 //                          A command's exchanges take its replies in order; the last repeats.
 //
 // Values: 12 (I4), 4.5 or 1e3 (R8), True or False (BOOL), "text" (BSTR, with the
-// escapes \" \\ \n \r \t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5,
-// BOOL:True, BSTR:"text". A number is refused where its type would hold it only
-// as infinity or as 0, and so is an integer beyond I4 that an R8 holds only rounded.
+// escapes \" \\ \b \f \n \r \t and \uXXXX), EMPTY, or typed: I2:12, I4:12, UI1:12,
+// R4:4.5, R8:4.5, BOOL:True, BSTR:"text". A value as ddhost prints it reads back
+// as itself, but for infinity and NaN, which no text reads as. A number is read
+// in one step to the nearest value of its type, and refused where that is
+// infinity, or 0 for a number that is not; so is an integer beyond I4 that an
+// R8 holds only rounded.
 //
 // Header-only, so that the tests compile the parser without the tool.
 #pragma once
@@ -35,11 +39,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "hostsim/hostsim.h"
@@ -90,40 +94,6 @@ inline Problem tokenize(std::string_view line, std::vector<std::string>& tokens)
     return std::nullopt;
 }
 
-inline Problem unquote(std::string_view text, std::string& out)
-{
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return "a text must stand in double quotes";
-    out.clear();
-    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') return "text after the closing quote";
-        if (c == '\\') {
-            if (i + 2 >= text.size()) return "a backslash ends the text";
-            switch (text[++i]) {
-                case '"':
-                    c = '"';
-                    break;
-                case '\\':
-                    c = '\\';
-                    break;
-                case 'n':
-                    c = '\n';
-                    break;
-                case 'r':
-                    c = '\r';
-                    break;
-                case 't':
-                    c = '\t';
-                    break;
-                default:
-                    return "unknown escape " + quote(std::string{'\\', text[i]});
-            }
-        }
-        out += c;
-    }
-    return std::nullopt;
-}
-
 template <class Integer>
 bool parse_integer(std::string_view text, long long low, long long high, Integer& out, int base = 10)
 {
@@ -135,22 +105,42 @@ bool parse_integer(std::string_view text, long long low, long long high, Integer
     return true;
 }
 
-// What the text of a decimal number reads as in double precision.
-enum class RealText { number, not_a_number, too_large, too_small };
-
-inline RealText read_real(std::string_view text, double& out)
+// A text in double quotes with the escapes ddhost prints strings with: \" \\ \b
+// \f \n \r \t, and \uXXXX for one UTF-16 code unit (so that a string's lone
+// surrogate reads back too).
+inline Problem unquote(std::string_view text, std::u16string& out)
 {
-    if (text.empty()) return RealText::not_a_number;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, out);
-    if (error == std::errc::invalid_argument || end != last) return RealText::not_a_number;
-    // strtod tells the two sides apart: beyond the largest double it gives
-    // infinity, below the smallest 0 (or a subnormal). The text is a decimal
-    // number here, which the C locale the tool runs in reads alike.
-    if (error == std::errc::result_out_of_range)
-        return std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > 1 ? RealText::too_large
-                                                                              : RealText::too_small;
-    return std::isfinite(out) ? RealText::number : RealText::not_a_number;  // "inf", "nan"
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return "a text must stand in double quotes";
+    static constexpr std::string_view escapes = "\"\"\\\\b\bf\fn\nr\rt\t";  // pairs: the letter, what it stands for
+    out.clear();
+    std::string plain;  // UTF-8 since the last \u
+    const std::size_t closing = text.size() - 1;
+    for (std::size_t i = 1; i < closing; ++i) {
+        const char c = text[i];
+        if (c == '"') return "text after the closing quote";
+        if (c != '\\') {
+            plain += c;
+            continue;
+        }
+        if (i + 1 == closing) return "a backslash ends the text";
+        const char letter = text[++i];
+        if (letter == 'u') {
+            char16_t unit = 0;
+            if (i + 4 >= closing || !parse_integer(text.substr(i + 1, 4), 0, 0xFFFF, unit, 16))
+                return "\\u takes four hexadecimal digits";
+            out += to_utf16(plain);
+            plain.clear();
+            out += unit;
+            i += 4;
+            continue;
+        }
+        std::size_t at = 0;
+        while (at < escapes.size() && escapes[at] != letter) at += 2;
+        if (at == escapes.size()) return "unknown escape " + quote(std::string{'\\', letter});
+        plain += escapes[at + 1];
+    }
+    out += to_utf16(plain);
+    return std::nullopt;
 }
 
 // An optional minus and decimal digits.
@@ -174,40 +164,74 @@ inline std::string integer_text(double value)
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr);
 }
 
-inline constexpr std::string_view r4_range = "R4 takes a number from -3.4028234663852886e+38 to 3.4028234663852886e+38";
-inline constexpr std::string_view r4_zero =
-    "R4 holds it only as 0 (its smallest non-zero magnitude is 1.401298464324817e-45)";
-inline constexpr std::string_view r8_range =
-    "R8 takes a number from -1.7976931348623157e+308 to 1.7976931348623157e+308";
-inline constexpr std::string_view r8_zero = "R8 holds it only as 0 (its smallest non-zero magnitude is 5e-324)";
+// What the text of a decimal number reads as in a floating type, rounded once
+// to the nearest value the type holds.
+enum class RealText { number, not_a_number, too_large, too_small };
 
-// What is wrong with a number read for an R8, if anything; `no_number` says
-// it for a text that is no number.
-inline Problem r8_problem(RealText reading, std::string_view no_number)
+// Whether a decimal number that no floating type holds lies beyond the largest
+// rather than below the smallest: whether its magnitude is at least 1, from its
+// digits and exponent. Only magnitudes far from 1 come here.
+inline bool is_beyond_one(std::string_view number)
 {
-    switch (reading) {
-        case RealText::number:
-            return std::nullopt;
-        case RealText::too_large:
-            return std::string(r8_range);
-        case RealText::too_small:
-            return std::string(r8_zero);
-        case RealText::not_a_number:
-            break;
+    if (number.starts_with('-')) number.remove_prefix(1);
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    long long exponent = 0;
+    if (e < number.size()) {
+        std::string_view digits = number.substr(e + 1);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error == std::errc::result_out_of_range) return !digits.starts_with('-');
     }
-    return std::string(no_number);
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = significant_digits(mantissa.substr(0, point));
+    if (!whole.empty()) return exponent > -static_cast<long long>(whole.size());
+    const std::string_view fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+    return exponent > static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
 }
 
-// A number for an R4, which must not go out as infinity or as 0 for a value that is not.
-inline Problem read_r4(std::string_view text, float& out)
+template <class Real>
+RealText read_real(std::string_view text, Real& out)
 {
-    double real = 0;
-    const RealText reading = read_real(text, real);
-    if (reading == RealText::too_small) return std::string(r4_zero);
-    if (reading != RealText::number || !fits_single_precision(real)) return std::string(r4_range);
-    out = static_cast<float>(real);
-    if (out == 0 && real != 0) return std::string(r4_zero);
-    return std::nullopt;
+    const char* const last = text.data() + text.size();
+    Real value = 0;
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error == std::errc::invalid_argument || end != last) return RealText::not_a_number;
+    if (error == std::errc::result_out_of_range) return is_beyond_one(text) ? RealText::too_large : RealText::too_small;
+    if (!std::isfinite(value)) return RealText::not_a_number;  // "inf", "nan"
+    out = value;
+    return RealText::number;
+}
+
+// The shortest text that reads back as the value, as ddhost prints it.
+template <class Real>
+std::string shortest_text(Real value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A number for an R4 (float) or R8 (double), which must not go in as infinity,
+// or as 0 for a value that is not 0; `no_number` says what is wrong with a text
+// that is no number, where the type's range does not say it.
+template <class Real>
+Problem read_typed_real(std::string_view text, Real& out, std::optional<std::string_view> no_number = std::nullopt)
+{
+    const std::string type = std::is_same_v<Real, float> ? "R4" : "R8";
+    const std::string largest = shortest_text(std::numeric_limits<Real>::max());
+    switch (read_real(text, out)) {
+        case RealText::number:
+            return std::nullopt;
+        case RealText::too_small:
+            return type + " holds it only as 0 (its smallest non-zero magnitude is " +
+                   shortest_text(std::numeric_limits<Real>::denorm_min()) + ")";
+        case RealText::not_a_number:
+            if (no_number) return std::string(*no_number);
+            break;
+        case RealText::too_large:
+            break;
+    }
+    return type + " takes a number from -" + largest + " to " + largest;
 }
 
 inline Problem parse_value(std::string_view text, platform::Variant& out)
@@ -222,9 +246,9 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         return std::nullopt;
     }
     if (!text.empty() && text.front() == '"') {
-        std::string utf8;
-        if (Problem problem = unquote(text, utf8)) return bad + ": " + *problem;
-        out = platform::Variant(std::u16string_view(to_utf16(utf8)));
+        std::u16string string;
+        if (Problem problem = unquote(text, string)) return bad + ": " + *problem;
+        out = platform::Variant(std::u16string_view(string));
         return std::nullopt;
     }
     const auto colon = text.find(':');
@@ -237,7 +261,7 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
             return std::nullopt;
         }
         double real = 0;
-        if (Problem problem = r8_problem(read_real(text, real), "not a number, True, False, EMPTY or a \"text\""))
+        if (Problem problem = read_typed_real(text, real, "not a number, True, False, EMPTY or a \"text\""))
             return bad + ": " + *problem;
         // Beyond I4 an integer is an R8, which must hold it exactly.
         if (is_integer_text(text)) {
@@ -263,13 +287,13 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
     }
     if (type == "R4") {
         float single = 0;
-        if (Problem problem = read_r4(rest, single)) return bad + ": " + *problem;
+        if (Problem problem = read_typed_real(rest, single)) return bad + ": " + *problem;
         out = platform::Variant(single);
         return std::nullopt;
     }
     if (type == "R8") {
         double real = 0;
-        if (Problem problem = r8_problem(read_real(rest, real), "R8 takes a number")) return bad + ": " + *problem;
+        if (Problem problem = read_typed_real(rest, real, "R8 takes a number")) return bad + ": " + *problem;
         out = platform::Variant(real);
         return std::nullopt;
     }
@@ -279,9 +303,9 @@ inline Problem parse_value(std::string_view text, platform::Variant& out)
         return std::nullopt;
     }
     if (type == "BSTR") {
-        std::string utf8;
-        if (unquote(rest, utf8)) return bad + ": BSTR takes a \"text\"";
-        out = platform::Variant(std::u16string_view(to_utf16(utf8)));
+        std::u16string string;
+        if (unquote(rest, string)) return bad + ": BSTR takes a \"text\"";
+        out = platform::Variant(std::u16string_view(string));
         return std::nullopt;
     }
     return bad + ": unknown type " + quote(type) + " (I2, I4, UI1, R4, R8, BOOL, BSTR)";
