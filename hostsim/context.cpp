@@ -1,5 +1,6 @@
 // The method context: prompts answered by the scripted user, commands
 // answered by the scripted device, the abort list, and what a run showed.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -404,6 +405,7 @@ Answer MethodContext::prompt(std::string_view service, BSTR text, const VARIANT*
     MethodRun::Shown& shown = s->session->run.shown.back();
     Answer answer = s->session->next(service, shown.text, shown.options);
     shown.answer = answer;
+    if (auto mismatch = answer_mismatch(service, answer, shown.options)) note(std::move(*mismatch));
     if (answer.kind == Answer::Kind::Cancel) mark_aborted();
     return answer;
 }
@@ -448,7 +450,6 @@ HRESULT MethodContext::SelectFromList(BSTR* Prompt, VARIANT* VarIds, BSTR* Optio
     if (call.failing()) return call.end_failing();
     if (!state()) return call.end(E_UNEXPECTED);
     const Answer answer = prompt("SelectFromList", *Prompt, VarIds, *Options);
-    if (answer.kind == Answer::Kind::Enter) note("SelectFromList answered with a value");
     *result = answer.kind == Answer::Kind::Choose ? answer.choice : 0;
     return call.end(S_OK, int_arg(*result));
 }
@@ -471,8 +472,6 @@ HRESULT MethodContext::GetDevVarValue(BSTR* Prompt, VARIANT* VarIds, BSTR* VarNa
     } else if (answer.kind == Answer::Kind::Enter && answer.value.vt != VT_EMPTY) {
         if (target) target->value = answer.value;
         *result = 0;
-    } else if (answer.kind == Answer::Kind::Choose) {
-        note("GetDevVarValue answered with a choice");
     }
     return call.end(S_OK, int_arg(*result));
 }
@@ -492,11 +491,7 @@ HRESULT MethodContext::GetLocalVarValue(BSTR* Prompt, VARIANT* VarIds, float* Lo
         if (SUCCEEDED(VariantChangeType(&number, &answer.value, 0, VT_R4))) {
             *Local = number.fltVal;
             *result = 0;
-        } else {
-            note("GetLocalVarValue answer is no number");
         }
-    } else if (answer.kind == Answer::Kind::Choose) {
-        note("GetLocalVarValue answered with a choice");
     }
     return call.end(S_OK, int_arg(*result));
 }
@@ -725,3 +720,47 @@ void MethodContext::describe(Node& node) const
 }
 
 }  // namespace hostsim::detail
+
+namespace hostsim {
+
+std::string answer_text(const Answer& answer)
+{
+    switch (answer.kind) {
+        case Answer::Kind::Confirm:
+            return "confirm";
+        case Answer::Kind::Choose:
+            return "choose " + std::to_string(answer.choice);
+        case Answer::Kind::Enter:
+            return answer.value.vt == VT_EMPTY ? "enter nothing" : "enter " + variant_to_text(answer.value);
+        case Answer::Kind::Cancel:
+            return "cancel";
+    }
+    return "?";
+}
+
+std::optional<std::string> answer_mismatch(std::string_view service, const Answer& answer, std::u16string_view options)
+{
+    const std::string cannot = std::string(service) + " cannot take the answer " + answer_text(answer);
+    switch (answer.kind) {
+        case Answer::Kind::Confirm:
+        case Answer::Kind::Cancel:
+            return std::nullopt;
+        case Answer::Kind::Choose: {
+            if (service != "SelectFromList") return cannot;
+            const auto last = static_cast<LONG>(std::count(options.begin(), options.end(), u';'));
+            if (answer.choice <= last) return std::nullopt;
+            return cannot + " (its options are 0 to " + std::to_string(last) + ")";
+        }
+        case Answer::Kind::Enter: {
+            if (service == "GetDevVarValue") return std::nullopt;
+            if (service != "GetLocalVarValue") return cannot;
+            platform::Variant number;
+            if (answer.value.vt == VT_EMPTY || SUCCEEDED(VariantChangeType(&number, &answer.value, 0, VT_R4)))
+                return std::nullopt;
+            return cannot + " (it takes a number)";
+        }
+    }
+    return cannot;
+}
+
+}  // namespace hostsim

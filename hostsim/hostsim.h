@@ -180,6 +180,18 @@ struct Answer {
     }
 };
 
+// An answer in the script's words: "confirm", "choose 2", "enter R4:4.5",
+// "enter nothing", "cancel".
+std::string answer_text(const Answer& answer);
+
+// Why a prompting service cannot take the answer, if it cannot: every prompt
+// takes confirm and cancel; SelectFromList also one of its options (counted
+// from 0, separated by ';'); GetDevVarValue also a value entered, and
+// GetLocalVarValue a number entered. A script out of step with its prompts
+// shows here first.
+std::optional<std::string> answer_mismatch(std::string_view service, const Answer& answer,
+                                           std::u16string_view options);
+
 // What the scripted device answers to one exchange of a command.
 struct Reply {
     bool no_answer = false;  // the device stays silent: nothing changes, GetMoreStatus gives non-zero

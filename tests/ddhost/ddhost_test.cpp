@@ -57,6 +57,14 @@ std::string read_file(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Where ddhost runs, beyond its arguments: variables set in its environment
+// ("TMPDIR=..."), and a limit on the size of each file it writes, in 512-byte
+// blocks, beyond which a write fails (SIGXFSZ is ignored).
+struct Surroundings {
+    std::vector<std::string> environment;
+    unsigned file_size_blocks = 0;  // 0: no limit
+};
+
 class Ddhost : public testing::Test {
 protected:
     void SetUp() override
@@ -102,10 +110,29 @@ protected:
         return result;
     }
 
+    Outcome run_in(const Surroundings& surroundings, std::vector<std::string> arguments) const
+    {
+        return launch(std::move(arguments), file("stdin"), {}, {}, surroundings);
+    }
+
     Outcome launch(std::vector<std::string> arguments, const fs::path& in, const fs::path& output,
-                   std::chrono::seconds limit) const
+                   std::chrono::seconds limit, const Surroundings& surroundings = {}) const
     {
         arguments.insert(arguments.begin(), {DDHOST_PATH, "--component", PELMORA_MODULE_PATH});
+        if (surroundings.file_size_blocks != 0)
+            arguments.insert(arguments.begin(), {"/bin/sh", "-c",
+                                                 "ulimit -f " + std::to_string(surroundings.file_size_blocks) +
+                                                     " && trap '' XFSZ && exec \"$0\" \"$@\""});
+        std::vector<std::string> environment = surroundings.environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view name(*variable, std::strcspn(*variable, "="));
+            if (std::none_of(surroundings.environment.begin(), surroundings.environment.end(),
+                             [&](const std::string& given) { return given.starts_with(std::string(name) + "="); }))
+                environment.push_back(*variable);
+        }
+        std::vector<char*> envp;
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
         const fs::path err = folder_ / "stderr";
         const fs::path out = output.empty() ? folder_ / "stdout" : output;
         posix_spawn_file_actions_t actions;
@@ -118,7 +145,7 @@ protected:
         argv.push_back(nullptr);
         pid_t pid = 0;
         Outcome result;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -484,6 +511,10 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
     const std::string escaped = R"(\u001b]0;owned\u0007\u001b[2J)";
     const fs::path script = file("terminal.script", "answer confirm\n" + terminal + "\n");
     const fs::path missing = folder_ / ("missing" + terminal);
+    // An ELF file that passes the checks but that the loader refuses: its reason repeats the path.
+    const fs::path program = folder_ / ("program" + terminal);
+    fs::create_symlink(DDHOST_PATH, program);
+    const std::string shown_program = "\"" + folder_.string() + "/program" + escaped;
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -510,6 +541,9 @@ TEST_F(Ddhost, ErrorsShowControlBytesEscaped)
         {{"list", "--component", missing.string()},
          1,
          "cannot load the component \"" + (folder_ / "missing").string() + escaped + "\": No such file or directory"},
+        {{"list", "--component", program.string()},
+         1,
+         "cannot load the component " + shown_program + "\": " + shown_program + ": cannot dynamically load"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);
@@ -644,6 +678,84 @@ TEST_F(Ddhost, RunTracePrintsTheRecordedLinesOfTheRun)
     for (const std::string& line : recorder.lines()) expected += "  " + line + "\n";
     EXPECT_NE(expected.find("\n  >> ComputeArrayAttrs "), std::string::npos) << "no build nested in a call";
     EXPECT_EQ(traced.out, expected);
+}
+
+// The trace is kept in an unnamed file in TMPDIR (else /tmp) until the report
+// is out. Where that folder cannot hold it, the report still comes first, and
+// the failure names the folder.
+TEST_F(Ddhost, RunTraceKeepsItsFileWhereTmpdirSays)
+{
+    const std::vector<std::string> arguments = {"run", "loop_test", "--script",
+                                                file("endless.script", "out-of-answers default\n").string()};
+    const Outcome plain = run(arguments);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    std::vector<std::string> traced = arguments;
+    traced.push_back("--trace");
+    const std::string missing = (folder_ / "missing").string(), not_a_folder = file("not_a_folder").string();
+    const struct {
+        Surroundings surroundings;
+        int exit_code;
+        std::string out;  // the whole output of a failed run; the start of a good one's
+        std::string err;
+    } cases[] = {
+        {{{"TMPDIR=" + folder_.string()}}, 0, plain.out + "trace:\n", ""},
+        {{{"TMPDIR="}}, 0, plain.out + "trace:\n", ""},  // empty: /tmp
+        {{{"TMPDIR=" + missing}},
+         1,
+         "",
+         "ddhost: cannot keep the trace in \"" + missing + "\": No such file or directory\n"},
+        {{{"TMPDIR=" + not_a_folder}},
+         1,
+         "",
+         "ddhost: cannot keep the trace in \"" + not_a_folder + "\": Not a directory\n"},
+        // 64 KiB: the report fits, the trace (megabytes) does not.
+        {{{"TMPDIR=" + folder_.string()}, 128},
+         1,
+         plain.out,
+         "ddhost: cannot keep the trace in \"" + folder_.string() + "\": File too large\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run_in(c.surroundings, traced);
+        const std::string& where = c.surroundings.environment.front();
+        EXPECT_EQ(result.exit_code, c.exit_code) << where << ": " << result.err;
+        EXPECT_EQ(result.err, c.err) << where;
+        if (c.exit_code == 0)
+            EXPECT_EQ(result.out.rfind(c.out, 0), 0u) << where;
+        else
+            EXPECT_EQ(result.out, c.out) << where;
+    }
+}
+
+// A script that has drifted out of step with the prompts shows in the
+// report, at every kind of prompt; at the terminal the answer is asked again.
+TEST_F(Ddhost, AnAnswerThePromptCannotTakeIsReported)
+{
+    const struct {
+        std::string method;
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"auto_zero", "answer enter 5\n", "Acknowledge cannot take the answer enter I4:5"},
+        {"auto_zero", "answer choose 1\n", "Acknowledge cannot take the answer choose 1"},
+        {"ResetTotalizer", "answer choose 2\ndevice 146 rc=0\n",
+         "SelectFromList cannot take the answer choose 2 (its options are 0 to 1)"},
+        {"ResetTotalizer", "answer enter 0\n", "SelectFromList cannot take the answer enter I4:0"},
+        {"resignature_meter_method", "answer choose 0\nanswer choose 0\n",
+         "GetDevVarValue cannot take the answer choose 0"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run({"run", c.method}, c.script);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_NE(result.out.find("\nprotocol errors:\n  " + c.error + "\n"), std::string::npos)
+            << c.script << result.out;
+    }
+
+    const Outcome typed = run_at_terminal({"run", "auto_zero"}, "enter 5\ncancel\n");
+    EXPECT_EQ(typed.exit_code, 0) << typed.err;
+    EXPECT_NE(typed.out.find("answer> Acknowledge cannot take the answer enter I4:5\nanswer> "), std::string::npos)
+        << typed.out;
+    EXPECT_NE(typed.out.find("-> cancel\n"), std::string::npos) << typed.out;
+    EXPECT_NE(typed.out.find("\nprotocol errors none\n"), std::string::npos) << typed.out;
 }
 
 // The report says what did not happen: an exchange the device left

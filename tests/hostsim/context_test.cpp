@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/collection.h"
 #include "tests/hostsim/fake_model.h"
@@ -168,6 +169,57 @@ TEST_F(MethodRuns, PromptsShowTheirPlaceholdersAndTakeTheScriptedAnswers)
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(result.contexts, std::vector<std::u16string>{u"m"});
     EXPECT_EQ(result.protocol_errors, std::vector<std::string>{"Acknowledge without SetLocals before it"});
+}
+
+// An answer its prompt cannot take (the script out of step with the prompts)
+// is a protocol error naming the prompt and the answer; an answer it takes is not.
+TEST_F(MethodRuns, AnAnswerThePromptCannotTakeIsAProtocolError)
+{
+    const auto text = [](const char* utf8) { return platform::Variant(std::u16string_view(to_utf16(utf8))); };
+    const struct {
+        std::string service;
+        Answer answer;
+        std::string error;  // empty: taken
+    } cases[] = {
+        {"Acknowledge", Answer::confirm(), ""},
+        {"Acknowledge", Answer::cancel(), ""},
+        {"Acknowledge", Answer::enter(platform::Variant{LONG{5}}), "Acknowledge cannot take the answer enter I4:5"},
+        {"Acknowledge", Answer::enter(platform::Variant{}), "Acknowledge cannot take the answer enter nothing"},
+        {"Acknowledge", Answer::choose(1), "Acknowledge cannot take the answer choose 1"},
+        {"SelectFromList", Answer::confirm(), ""},
+        {"SelectFromList", Answer::choose(2), ""},
+        {"SelectFromList", Answer::choose(3),
+         "SelectFromList cannot take the answer choose 3 (its options are 0 to 2)"},
+        {"SelectFromList", Answer::enter(platform::Variant{LONG{1}}),
+         "SelectFromList cannot take the answer enter I4:1"},
+        {"GetDevVarValue", Answer::enter(text("x")), ""},
+        {"GetDevVarValue", Answer::choose(0), "GetDevVarValue cannot take the answer choose 0"},
+        {"GetLocalVarValue", Answer::enter(platform::Variant{}), ""},
+        {"GetLocalVarValue", Answer::enter(text("4.5")), ""},
+        {"GetLocalVarValue", Answer::enter(text("x")),
+         "GetLocalVarValue cannot take the answer enter BSTR:\"x\" (it takes a number)"},
+        {"GetLocalVarValue", Answer::choose(0), "GetLocalVarValue cannot take the answer choose 0"},
+    };
+    for (const auto& c : cases) {
+        hostsim::Script script;
+        script.answers = {c.answer};
+        const hostsim::MethodRun result = run(script, [&](IDDMethodContext* context) {
+            platform::Variant no_ids{SHORT{0}};
+            platform::Bstr prompt(u"?"), options(u"a;b;c"), pv(u"pv");
+            LONG r = 0;
+            float local = 0;
+            ASSERT_EQ(set_locals(context, {}), S_OK);
+            const HRESULT asked =
+                c.service == "Acknowledge"      ? context->Acknowledge(prompt.ref(), &no_ids, &r)
+                : c.service == "SelectFromList" ? context->SelectFromList(prompt.ref(), &no_ids, options.ref(), &r)
+                : c.service == "GetDevVarValue" ? context->GetDevVarValue(prompt.ref(), &no_ids, pv.ref(), &r)
+                                                : context->GetLocalVarValue(prompt.ref(), &no_ids, &local, &r);
+            ASSERT_EQ(asked, S_OK);
+        });
+        const std::string what = c.service + " " + hostsim::answer_text(c.answer);
+        ASSERT_EQ(result.shown.size(), 1u) << what;
+        EXPECT_EQ(result.protocol_errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error}) << what;
+    }
 }
 
 // A placeholder whose number no id array can hold shows nothing, as any

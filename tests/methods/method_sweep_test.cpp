@@ -43,10 +43,14 @@ constexpr LONG commands[] = {15,  39,  40,  41,  43,  45,  46,  48,  145, 146, 1
 // What the user answers at one prompt.
 enum class Move { Default, Other, Third, Cancel };
 
-Answer answer(std::string_view service, Move move)
+// A list offers its options only: the third move takes the last of two.
+Answer answer(std::string_view service, std::u16string_view options, Move move)
 {
     if (move == Move::Cancel) return Answer::cancel();
-    if (service == "SelectFromList") return Answer::choose(move == Move::Default ? 0 : move == Move::Other ? 1 : 2);
+    if (service == "SelectFromList") {
+        const auto last = static_cast<LONG>(std::count(options.begin(), options.end(), u';'));
+        return Answer::choose(std::min<LONG>(last, move == Move::Default ? 0 : move == Move::Other ? 1 : 2));
+    }
     if (service == "GetDevVarValue" || service == "GetLocalVarValue") {
         if (move == Move::Other) return Answer::enter(platform::Variant{});  // nothing entered
         return Answer::enter(platform::Variant{move == Move::Default ? LONG{1} : LONG{2}});
@@ -59,10 +63,10 @@ hostsim::Script user(std::size_t at, Move move, std::size_t limit = patience)
 {
     hostsim::Script script;
     auto asked = std::make_shared<std::size_t>(0);
-    script.user = [=](std::string_view service, std::u16string_view, std::u16string_view) {
+    script.user = [=](std::string_view service, std::u16string_view, std::u16string_view options) {
         const std::size_t k = (*asked)++;
         if (k >= limit) return Answer::cancel();
-        return answer(service, k == at ? move : Move::Default);
+        return answer(service, options, k == at ? move : Move::Default);
     };
     return script;
 }

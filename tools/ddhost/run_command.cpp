@@ -1,11 +1,13 @@
 // ddhost run: runs a method body with a scripted user and device and prints
 // what the run showed, what the device was asked, and how it ended.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -47,8 +49,8 @@ constexpr std::string_view run_help =
     "  answer confirm         the prompts (Acknowledge, SelectFromList, GetDevVarValue,\n"
     "  answer choose 2        GetLocalVarValue) take the answers in order; choose takes\n"
     "  answer enter 4.5       the 0-based option, enter the value entered (nothing after\n"
-    "  answer enter           it: enter nothing)\n"
-    "  answer cancel\n"
+    "  answer enter           it: enter nothing); an answer its prompt cannot take\n"
+    "  answer cancel          is listed under protocol errors\n"
     "  device 48 rc=0 status=00,00,00,20,00\n"
     "  device 3 rc=0 flow_value=12.5 flow_units=I2:57\n"
     "  device 48 silent\n"
@@ -59,8 +61,9 @@ constexpr std::string_view run_help =
     "                         host says so and aborts the method.\n"
     "                         A command's exchanges take its replies in order, the last\n"
     "                         repeats\n"
-    "  Values: 12 (I4), 4.5 or 1e3 (R8), True/False (BOOL), \"text\" (BSTR; escapes \\\" \\\\ \\n\n"
-    "  \\r \\t), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5, BOOL:True, BSTR:\"x\".\n";
+    "  Values: 12 (I4), 4.5 or 1e3 (R8), True/False (BOOL), \"text\" (BSTR; escapes \\\" \\\\ \\b\n"
+    "  \\f \\n \\r \\t \\uXXXX), EMPTY, or typed: I2:12, I4:12, UI1:12, R4:4.5, R8:4.5,\n"
+    "  BOOL:True, BSTR:\"x\".\n";
 
 static_assert(hostsim::default_answer_limit == 100, "the help above names the limit of default answers");
 
@@ -76,10 +79,11 @@ hostsim::Answer ask_at_terminal(std::string_view service, std::u16string_view pr
         if (!std::getline(std::cin, line)) return hostsim::Answer::cancel();
         if (line.find_first_not_of(" \t") == std::string::npos) return hostsim::Answer::confirm();
         hostsim::Script one;
-        if (const auto problem = script::read_line("answer " + line, one); !problem && one.answers.size() == 1)
-            return one.answers.front();
-        else
-            std::cout << (problem ? *problem : "one answer, please") << "\n";
+        auto problem = script::read_line("answer " + line, one);
+        if (!problem && one.answers.size() != 1) problem = "one answer, please";
+        if (!problem) problem = hostsim::answer_mismatch(service, one.answers.front(), options);
+        if (!problem) return one.answers.front();
+        std::cout << *problem << "\n";
     }
 }
 
@@ -127,21 +131,6 @@ hostsim::Script load_script(const std::optional<std::string>& file)
     return script;
 }
 
-std::string answer_text(const hostsim::Answer& answer)
-{
-    switch (answer.kind) {
-        case hostsim::Answer::Kind::Confirm:
-            return "confirm";
-        case hostsim::Answer::Kind::Choose:
-            return "choose " + std::to_string(answer.choice);
-        case hostsim::Answer::Kind::Enter:
-            return answer.value.vt == VT_EMPTY ? "enter nothing" : "enter " + variant_to_text(answer.value);
-        case hostsim::Answer::Kind::Cancel:
-            return "cancel";
-    }
-    return "?";
-}
-
 // Each distinct message once, in the order of first appearance, with the
 // number of times it was written: a lookup that fails at every exchange
 // writes the same message again each time.
@@ -173,7 +162,7 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     for (const auto& shown : run.shown) {
         std::cout << "  " << shown.service << " " << quote(shown.text);
         if (shown.service == "SelectFromList") std::cout << " options " << quote(shown.options);
-        if (shown.answer) std::cout << " -> " << answer_text(*shown.answer);
+        if (shown.answer) std::cout << " -> " << hostsim::answer_text(*shown.answer);
         std::cout << "\n";
     }
 
@@ -208,13 +197,41 @@ void print_run(const hostsim::MethodRun& run, const std::vector<std::u16string>&
     for (const auto& error : run.protocol_errors) std::cout << "  " << error << "\n";
 }
 
+// The folder for temporary files: TMPDIR when it is set, else /tmp.
+std::string temporary_folder()
+{
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+// An unnamed file in the folder, which vanishes however ddhost ends; null with
+// errno set when the folder cannot have one.
+std::FILE* open_unnamed_file(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        // A file system without unnamed files: a named one, removed at once.
+        std::string path = folder + "/ddhost-trace-XXXXXX";
+        fd = ::mkostemp(path.data(), O_CLOEXEC);
+        if (fd >= 0) ::unlink(path.c_str());
+    }
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "w+");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
 // The trace of a run, kept in a temporary file as its lines are made rather
 // than in memory: a long run makes millions of lines.
 class TraceFile {
 public:
-    TraceFile() : file_(std::tmpfile())
+    TraceFile() : folder_(temporary_folder()), file_(open_unnamed_file(folder_))
     {
-        if (!file_) throw Failure(std::string("cannot keep the trace: ") + std::strerror(errno));
+        if (!file_) fail(errno);
     }
     ~TraceFile() { std::fclose(file_); }
     TraceFile(const TraceFile&) = delete;
@@ -238,7 +255,7 @@ public:
     void print()
     {
         if (std::fflush(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
-        if (error_ != 0) throw Failure(std::string("cannot keep the trace: ") + std::strerror(error_));
+        if (error_ != 0) fail(error_);
         std::cout << "trace" << (lines_ == 0 ? " none" : ":") << "\n";
         std::rewind(file_);
         std::array<char, 64 * 1024> chunk;
@@ -248,6 +265,13 @@ public:
     }
 
 private:
+    // The folder is named: it is where the space ran out.
+    [[noreturn]] void fail(int error) const
+    {
+        throw Failure("cannot keep the trace in " + quote(folder_) + ": " + std::strerror(error));
+    }
+
+    std::string folder_;
     std::FILE* file_;
     std::size_t lines_ = 0;
     int error_ = 0;
