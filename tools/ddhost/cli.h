@@ -1,35 +1,18 @@
-// The command line: ddhost's subcommands on the CLI11 parser, the options
-// every subcommand takes, and the two kinds of error that end a run.
+// The command line: ddhost's subcommands on the CLI11 parser and the options
+// every subcommand takes.
 #pragma once
 
 #include <CLI/CLI.hpp>
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/ddhost/errors.h"
+
 namespace ddhost {
-
-// Exit statuses: 0 done, 1 a failure while working (or standard output not
-// written), 2 a wrong command line.
-inline constexpr int exit_failure = 1;
-inline constexpr int exit_usage = 2;
-
-// The messages of both errors are printed as they are: every outside text in
-// them stands quoted (quote in text.h).
-
-// The command line itself is wrong (unknown option, missing argument, unknown kind).
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Something went wrong while doing the work (component, item, script, build).
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class CommandLine {
 public:

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/component_ids.h"
-#include "tools/ddhost/cli.h"
+#include "tools/ddhost/errors.h"
 #include "tools/ddhost/text.h"
 
 namespace ddhost {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hostsim/hostsim.h"
-#include "tools/ddhost/cli.h"
 #include "tools/ddhost/component_loader.h"
+#include "tools/ddhost/errors.h"
 
 namespace ddhost {
 

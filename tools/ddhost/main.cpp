@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "tools/ddhost/commands.h"
+#include "tools/ddhost/errors.h"
 #include "tools/ddhost/text.h"
 
 namespace {
@@ -83,7 +84,7 @@ int run(int argc, char** argv, const StandardOutput& output)
         return ddhost::exit_failure;
     } catch (const std::exception& error) {
         output_written(output);
-        std::cerr << "ddhost: unexpected error: " << ddhost::quote(error.what()) << "\n";
+        std::cerr << "ddhost: " << ddhost::unexpected_error_message(error.what()) << "\n";
         return ddhost::exit_failure;
     }
 }
