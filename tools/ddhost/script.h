@@ -25,11 +25,11 @@
 //
 // Values: 12 (I4), 4.5 or 1e3 (R8), True or False (BOOL), "text" (BSTR, with the
 // escapes \" \\ \b \f \n \r \t and \uXXXX), EMPTY, or typed: I2:12, I4:12, UI1:12,
-// R4:4.5, R8:4.5, BOOL:True, BSTR:"text". A value as ddhost prints it reads back
-// as itself, but for infinity and NaN, which no text reads as. A number is read
-// in one step to the nearest value of its type, and refused where that is
-// infinity, or 0 for a number that is not; so is an integer beyond I4 that an
-// R8 holds only rounded.
+// R4:4.5, R8:4.5, BOOL:True, BSTR:"text". A value of these types as ddhost
+// prints it reads back as itself, but for infinity and NaN, which no text reads
+// as. A number is read in one step to the nearest value of its type, and
+// refused where that is infinity, or 0 for a number that is not; so is an
+// integer beyond I4 that an R8 holds only rounded.
 //
 // Header-only, so that the tests compile the parser without the tool.
 #pragma once
