@@ -27,7 +27,7 @@
 //           choice = run.select_from_list(u"Reset Totalizer?", no_ids, u"Yes;No");
 //           if (choice != 0) return;                              // the body ends
 //           run.assign_integer(u"total_control", 4);
-//           run.send(146, status);
+//           (void)run.send(146, status);                          // unanswered: the host aborts
 //           if (status.byte(0) != 0) run.display_response_status(146, status.byte(0));
 //       });
 //   }
@@ -173,9 +173,10 @@ public:
     void display_xmtr_status(std::u16string_view var_name, LONG mask);
     LONG get_more_status(CharArray& status, CharArray& more_status);
     // Whether the device answered, whatever its response code; only then
-    // does byte 0 of `status` hold the response code of this exchange.
-    bool send(LONG command, CharArray& status);
-    bool send_command(LONG command);
+    // does byte 0 of `status` hold the response code of this exchange. A body
+    // discards it only where it leaves a silence to the host (no SetNoDeviceAction(0)).
+    [[nodiscard]] bool send(LONG command, CharArray& status);
+    [[nodiscard]] bool send_command(LONG command);
     LONG var_id(std::u16string_view var_name);  // the 16-bit id, widened
 
     // ---- services without an abort check ----

@@ -41,7 +41,8 @@ HRESULT ExecuteMethodBody_auto_zero(IDDKernel* Kernel, IDDComponentModel* Compon
         }
         run.status_action_prologue();
         run.acknowledge(u"Fill tube full with no flow and set coil frequency to 37 hz");
-        run.send(43, status);
+        // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(43, status);
         run.start_failure_path(43, status, u"The previous error was seen while trying to initiate auto zero");
 
         number_of_tries = 0;

@@ -45,7 +45,8 @@ HRESULT ExecuteMethodBody_fixed_frequency_mode(IDDKernel* Kernel, IDDComponentMo
                 // Nothing entered: the value as it stood would go out. Back to the choice.
                 continue;
             }
-            run.send(145, status);
+            // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+            (void)run.send(145, status);
             if (status.byte(0) != 0) {
                 run.display_response_status(145, status.byte(0));
                 run.acknowledge(
@@ -70,7 +71,8 @@ HRESULT ExecuteMethodBody_leave_fixed_pulse_output(IDDKernel* Kernel, IDDCompone
         run.set_comm_status_action(255, 0);
         run.set_device_status_action(255, 0);
         run.assign_integer(u"pulse_output_test", 0);
-        run.send_command(145);
+        // Answered or not, the warning follows; the host reports a silence itself.
+        (void)run.send_command(145);
         run.delay(5, u"Warning Device may have Pulse frequency at a fixed value");
     });
 }

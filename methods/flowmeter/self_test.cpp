@@ -29,8 +29,9 @@ HRESULT ExecuteMethodBody_flow_self_test(IDDKernel* Kernel, IDDComponentModel* C
 
         run.set_comm_status_action(255, 0);
         run.acknowledge(u"About to perform xmtr self test");
-        // Sent with its status, so that a refused test is not waited for.
-        run.send(41, status);
+        // Sent with its status, so that a refused test is not waited for. A silent device is the host's to
+        // report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(41, status);
         if (status.byte(0) != 0) {
             run.display_response_status(41, status.byte(0));
             return;

@@ -48,14 +48,15 @@ HRESULT ExecuteMethodBody_resignature_meter_method(IDDKernel* Kernel, IDDCompone
         if (choice != 0) return;
         result = run.get_dev_var_value(u"Select verification test scope:", no_ids, u"fingerprint_select");
         if (result != 0) return;
-        run.send(203, status);
+        // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(203, status);
         run.start_failure_path(
             203, status, u"The previous error was seen while trying to initiate a transmitter signature calculation.");
         run.status_polling_loop({u"Transmitter signature calculation in progress.", number_of_tries, delay_time,
                                  digital_status_retries, status, xmtr_status});
         // Still busy: said, and the values are read all the same.
         if (run.still_busy(status)) run.acknowledge(u"Device failure. Device may be stuck calculating signature.");
-        run.send(read_fingerprint_values_command, status);
+        (void)run.send(read_fingerprint_values_command, status);
     });
 }
 
@@ -68,7 +69,8 @@ HRESULT ExecuteMethodBody_recall_last_values_method(IDDKernel* Kernel, IDDCompon
 
         run.status_action_prologue();
         for (const LONG command : {LONG{201}, read_fingerprint_values_command}) {
-            run.send(command, status);
+            // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+            (void)run.send(command, status);
             if (status.byte(0) != 0) run.display_response_status(command, status.byte(0));
         }
         run.acknowledge(u"Last saved values have been recalled.");

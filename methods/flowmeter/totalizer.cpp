@@ -31,7 +31,8 @@ HRESULT control_totalizer(IDDKernel* Kernel, IDDComponentModel* ComponentModel, 
         choice = run.select_from_list(control.question, no_ids, u"Yes;No");
         if (choice != 0) return;
         run.assign_integer(u"total_control", control.code);
-        run.send(totalizer_control_command, status);
+        // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(totalizer_control_command, status);
         if (status.byte(0) != 0) run.display_response_status(totalizer_control_command, status.byte(0));
     });
 }

@@ -44,7 +44,8 @@ HRESULT ExecuteMethodBody_electronics_trim(IDDKernel* Kernel, IDDComponentModel*
         digital_status_retries = coil_freq == 1 ? 10 : 45;  // 37 Hz, else 5 Hz
         run.status_action_prologue();
         run.acknowledge(u"Set flow rate to 30fps and coil frequency to 5Hz");
-        run.send(147, status);
+        // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(147, status);
         run.start_failure_path(147, status, u"The previous error was seen while trying to initiate a Digital Trim.");
 
         delay_time = 10;
@@ -85,7 +86,8 @@ HRESULT ExecuteMethodBody_electronics_univ_trim(IDDKernel* Kernel, IDDComponentM
         id.set(0, run.var_id(u"flow_units"));
         // Without a flow rate entered there is nothing to trim against.
         if (run.get_dev_var_value(u"Enter Flow Rate in %{0}", &id, u"auto_trim_value") != 0) return;
-        run.send(168, status);
+        // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+        (void)run.send(168, status);
         run.start_failure_path(168, status,
                                u"The previous error was seen while trying to initiate universal auto trim");
 

@@ -28,7 +28,8 @@ constexpr std::array<LONG, 2> analog_output_verification_results{193, 194};
 void verify(MethodRun& run, const Verification& v, IdArray& id, LONG& number_of_tries, LONG& delay_time,
             LONG& digital_status_retries, CharArray& status, CharArray& xmtr_status)
 {
-    run.send(v.start_command, status);
+    // A silent device is the host's to report: without SetNoDeviceAction(0) it aborts the method.
+    (void)run.send(v.start_command, status);
     run.start_failure_path(v.start_command, status, v.start_failure);
     run.status_polling_loop({v.in_progress, number_of_tries, delay_time, digital_status_retries, status, xmtr_status});
     if (run.still_busy(status)) {
@@ -37,7 +38,7 @@ void verify(MethodRun& run, const Verification& v, IdArray& id, LONG& number_of_
     }
     bool result_read = true;
     for (const LONG command : v.result_commands) {
-        run.send(command, status);
+        (void)run.send(command, status);
         if (status.byte(0) != 0) {
             run.display_response_status(command, status.byte(0));
             if (command == v.result_commands.front()) result_read = false;

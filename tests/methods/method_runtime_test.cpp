@@ -128,8 +128,8 @@ void every_service(MethodRun& run)
     run.select_from_list(u"s", no_ids, u"x;y");
     run.get_dev_var_value(u"g", no_ids, u"pv");
     run.get_local_var_value(u"l", no_ids, value);
-    run.send(3, status);
-    run.send_command(3);
+    (void)run.send(3, status);
+    (void)run.send_command(3);
     run.get_more_status(status, more);
     run.display_response_status(3, 0);
     run.display_xmtr_status(u"pv", 1);
@@ -369,7 +369,7 @@ TEST_P(OperationSteps, ShowWhatTheDeviceAnswered)
         LONG& delay_time = run.integer(u"delay_time", 10);
         LONG& digital_status_retries = run.integer(u"digital_status_retries", 1);
         run.method_context();
-        run.send(3, status);
+        (void)run.send(3, status);
         run.start_failure_path(3, status, u"Refused.");
         run.status_polling_loop({u"Busy.", number_of_tries, delay_time, digital_status_retries, status, xmtr_status});
         if (run.still_busy(status)) {
@@ -414,7 +414,7 @@ TEST_F(MethodRuntime, AnAbortMethodGoesOnAfterARefusedStart)
         LONG& delay_time = run.integer(u"delay_time", 10);
         LONG& digital_status_retries = run.integer(u"digital_status_retries", 0);
         run.method_context();
-        run.send(3, status);
+        (void)run.send(3, status);
         run.start_failure_path(3, status, u"Refused.");
         run.status_polling_loop({u"Busy.", number_of_tries, delay_time, digital_status_retries, status, xmtr_status});
         polled = true;
@@ -450,7 +450,7 @@ void busy_body(MethodRun& run)
     run.add_abort_method(u"cleanup");
     ids.set(0, run.var_id(u"pv"));
     run.select_from_list(u"Go? %{0}", &ids, u"Yes;No");
-    run.send(3, status);
+    (void)run.send(3, status);
     run.start_failure_path(3, status, u"Refused.");
     run.status_polling_loop({u"Busy.", number_of_tries, delay_time, digital_status_retries, status, xmtr_status});
     run.outcome_test(status, xmtr_status, {4, 0x40, u"pv", u"Failed.", u"Passed."});
@@ -462,7 +462,7 @@ TEST_F(MethodRuntime, AFailedHostCallEndsTheRunWithItsStatusAndLeaksNothing)
     model->run_bodies[u"cleanup"] = [](MethodRun& run) {
         run.char_array(u"status", 3);
         run.method_context();
-        run.send_command(3);
+        (void)run.send_command(3);
         run.delay(5, u"Cleaning up.");
     };
     hostsim::Script script;
