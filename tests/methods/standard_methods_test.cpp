@@ -577,6 +577,17 @@ const std::vector<MethodCase> silent_device_cases{
      {"40 4", "45 4.02", "40 20 silent", "40 0", "39"},
      true,
      runs(u"dac_trim", trim_exit)},
+    {"DacTrimFixAt20mAUnanswered",
+     u"dac_trim",
+     {Answer::confirm(), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0), Answer::confirm(),
+      Answer::confirm()},
+     {{40, {rc(0), silent}}},
+     Lines{warn_loop, connect_meter, setting_4ma, enter_meter_dev, equal_to_meter("4.00"), setting_20ma, no_answer(40),
+           aborting} +
+         leaving_unanswered + burning,
+     Lines{"40 4", "45 4.02", "40 20 silent"} + leaving_unanswered_sends + Lines{"39"},
+     true,
+     runs(u"dac_trim", trim_exit)},
     {"DacTrimZeroTrimUnanswered",
      u"dac_trim",
      {Answer::confirm(), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::confirm()},
@@ -598,6 +609,15 @@ const std::vector<MethodCase> silent_device_cases{
      runs(u"dac_trim", trim_exit)},
 
     // ---- scaled_dac_trim ----
+    {"ScaledTrimFixUnanswered",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), Answer::confirm()},
+     {{40, {silent}}},
+     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, no_answer(40), aborting} +
+         leaving_unanswered + burning,
+     Lines{"40 4 silent"} + leaving_unanswered_sends + Lines{"39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
     {"ScaledTrimFixAnsweredAfterASilence",
      u"scaled_dac_trim",
      {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), Answer::confirm()},
@@ -624,6 +644,18 @@ const std::vector<MethodCase> silent_device_cases{
            setting_20ma, enter_meter_local, no_answer(46), aborting} +
          leaving + burning,
      {"40 4", "45 4.02", "40 20", "46 19.98 silent", "40 0", "39"},
+     true,
+     runs(u"scaled_dac_trim", trim_exit)},
+    // The trim went through and the loop is handed back, but the burn is not taken as made.
+    {"ScaledTrimBurnUnanswered",
+     u"scaled_dac_trim",
+     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0),
+      Answer::confirm(), enter(19.98), Answer::choose(0), Answer::confirm(), Answer::confirm()},
+     {{39, {silent}}},
+     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, enter_meter_local, scaled_output("4"),
+           setting_20ma, enter_meter_local, scaled_output("20")} +
+         leaving + burning_unanswered,
+     {"40 4", "45 4.02", "40 20", "46 19.98", "40 0", "39 silent"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
 };
