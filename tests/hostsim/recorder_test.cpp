@@ -172,6 +172,28 @@ TEST_F(Recorder, RecordsOnlyWhileOnAndClears)
     EXPECT_TRUE(host.recorder().lines().empty());
 }
 
+// A call still open across a clear ends after it: its tail must not land on a
+// line made since, whether lines are kept or streamed.
+TEST(RecorderClear, ACallOpenAcrossAClearFinishesNoLaterLine)
+{
+    for (const bool streaming : {false, true}) {
+        SCOPED_TRACE(streaming ? "streamed" : "kept");
+        hostsim::Recorder recorder;
+        std::vector<std::string> streamed;
+        if (streaming) recorder.stream_to([&](const std::string& line) { streamed.push_back(line); });
+        recorder.enable();
+        const std::size_t old_call = recorder.open({"Old.Call", 1});
+        recorder.clear();
+        const std::size_t new_call = recorder.open({"New.Call", 2});
+        recorder.note("a note");
+        recorder.close(old_call, " -> late");
+        recorder.close(new_call, " -> done");
+        std::vector<std::string> lines = streamed;
+        for (const std::string& line : recorder.lines()) lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{"New.Call -> done", "a note"}));
+    }
+}
+
 // Resolves an item array through the kernel, which builds it inside the call.
 HRESULT resolve_array(IDDKernel* kernel, std::u16string_view name)
 {
