@@ -68,11 +68,12 @@ public:
     bool enabled() const { return enabled_; }
     void clear();
 
-    // With a sink, the recorder keeps only the lines from the oldest one still
-    // open onward and hands each line before it to the sink, so that what it
-    // holds is bounded by how deeply calls nest, not by how many there are.
-    // Without one (the default), it keeps every line. Lines it holds when the
-    // sink is set or removed stay with it.
+    // With a sink, each line goes to it once that line and every line before it
+    // are finished: the recorder holds only the lines from the oldest open call
+    // onward, so a call left open holds every line made after it until it ends.
+    // Setting a sink hands it the finished lines at the front at once. Without
+    // one (the default, or an empty sink set later) every line is kept, those
+    // held when the sink was removed included.
     void stream_to(Sink sink);
 
     // The lines held: every line without a sink, the unfinished tail with one.
