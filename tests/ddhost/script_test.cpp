@@ -217,32 +217,22 @@ TEST(DdhostScript, ValuesThatTheirTypeWouldChangeAreRefused)
 
 // What ddhost prints of a value (in a report, a trace, a dump) can be copied
 // into a script or --set and reads back as the same value of the same type.
+// Each edge of a floating type, with either sign: the largest, the smallest
+// normal and subnormal, 0, and two that are exact or not.
+template <class Real>
+void add_edges(std::vector<platform::Variant>& values)
+{
+    using Limits = std::numeric_limits<Real>;
+    for (const Real edge : {Limits::max(), Limits::min(), Limits::denorm_min(), Real(0), Real(0.1), Real(16777216)}) {
+        values.emplace_back(edge);
+        values.emplace_back(-edge);
+    }
+}
+
 TEST(DdhostScript, EveryPrintedValueReadsBackAsItself)
 {
-    using F = std::numeric_limits<float>;
-    using D = std::numeric_limits<double>;
-    const std::vector<platform::Variant> values{
-        platform::Variant(F::max()),
-        platform::Variant(-F::max()),
-        platform::Variant(F::min()),
-        platform::Variant(-F::min()),
-        platform::Variant(F::denorm_min()),
-        platform::Variant(-F::denorm_min()),
-        platform::Variant(0.0f),
-        platform::Variant(-0.0f),
-        platform::Variant(0.1f),
-        platform::Variant(16777216.0f),
+    std::vector<platform::Variant> values{
         platform::Variant(std::nextafter(1.0f, 2.0f)),
-        platform::Variant(D::max()),
-        platform::Variant(-D::max()),
-        platform::Variant(D::min()),
-        platform::Variant(-D::min()),
-        platform::Variant(D::denorm_min()),
-        platform::Variant(-D::denorm_min()),
-        platform::Variant(0.0),
-        platform::Variant(-0.0),
-        platform::Variant(0.1),
-        platform::Variant(16777216.0),
         platform::Variant(SHORT{-32768}),
         platform::Variant(SHORT{32767}),
         platform::Variant(LONG{std::numeric_limits<LONG>::min()}),
@@ -255,6 +245,8 @@ TEST(DdhostScript, EveryPrintedValueReadsBackAsItself)
         platform::Variant(std::u16string_view(u"lone \xd800 and \xdc00")),
         platform::Variant(std::u16string_view(u"")),
     };
+    add_edges<float>(values);
+    add_edges<double>(values);
     for (const platform::Variant& value : values) {
         const std::string printed = variant_to_text(value);
         platform::Variant read;
