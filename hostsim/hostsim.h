@@ -76,7 +76,8 @@ public:
     // held when the sink was removed included.
     void stream_to(Sink sink);
 
-    // The lines held: every line without a sink, the unfinished tail with one.
+    // The lines held: every line without a sink; with one, those from the
+    // oldest open call onward, finished or not.
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<std::string> lines() const;
 
@@ -190,8 +191,7 @@ std::string answer_text(const Answer& answer);
 // from 0, separated by ';'); GetDevVarValue also a value entered, and
 // GetLocalVarValue a number entered. A script out of step with its prompts
 // shows here first.
-std::optional<std::string> answer_mismatch(std::string_view service, const Answer& answer,
-                                           std::u16string_view options);
+std::optional<std::string> answer_mismatch(std::string_view service, const Answer& answer, std::u16string_view options);
 
 // What the scripted device answers to one exchange of a command.
 struct Reply {
