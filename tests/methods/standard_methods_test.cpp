@@ -145,6 +145,16 @@ const Lines leaving_unanswered_sends = times(5, Lines{"40 0 silent"});
 const Lines burning_unanswered = {making_permanent, no_answer(39), burn_error};
 const std::vector<std::u16string> trim_exit{u"leave_fixed_current_mode", u"burn_eeprom"};
 
+// scaled_dac_trim at the default scale 4 to 20, both trims kept: its answers,
+// what it shows before the loop is handed back, and what it sends before the burn.
+const std::vector<Answer> scaled_trim_answers{
+    Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02),
+    Answer::choose(0), Answer::confirm(), enter(19.98),      Answer::choose(0), Answer::confirm()};
+const Lines scaled_trim_shown{warn_loop,    scaled_from("4", "20"), connect_meter,
+                              setting_4ma,  enter_meter_local,      scaled_output("4"),
+                              setting_20ma, enter_meter_local,      scaled_output("20")};
+const Lines scaled_trim_sends{"40 4", "45 4.02", "40 20", "46 19.98", "40 0"};
+
 std::vector<std::u16string> runs(const char16_t* method, std::vector<std::u16string> abort_methods = {})
 {
     abort_methods.insert(abort_methods.begin(), method);
@@ -378,13 +388,10 @@ const std::vector<MethodCase> cases{
     // The scale 4 to 20 sends readings unchanged.
     {"ScaledTrimKeepsTheDefaultScale",
      u"scaled_dac_trim",
-     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0),
-      Answer::confirm(), enter(19.98), Answer::choose(0), Answer::confirm()},
+     scaled_trim_answers,
      {},
-     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, enter_meter_local, scaled_output("4"),
-           setting_20ma, enter_meter_local, scaled_output("20")} +
-         leaving + burning,
-     {"40 4", "45 4.02", "40 20", "46 19.98", "40 0", "39"},
+     scaled_trim_shown + leaving + burning,
+     scaled_trim_sends + Lines{"39"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
     {"ScaledTrimRisingScale",
@@ -649,13 +656,10 @@ const std::vector<MethodCase> silent_device_cases{
     // The trim went through and the loop is handed back, but the burn is not taken as made.
     {"ScaledTrimBurnUnanswered",
      u"scaled_dac_trim",
-     {Answer::confirm(), Answer::choose(0), Answer::confirm(), Answer::confirm(), enter(4.02), Answer::choose(0),
-      Answer::confirm(), enter(19.98), Answer::choose(0), Answer::confirm(), Answer::confirm()},
+     scaled_trim_answers + std::vector{Answer::confirm()},
      {{39, {silent}}},
-     Lines{warn_loop, scaled_from("4", "20"), connect_meter, setting_4ma, enter_meter_local, scaled_output("4"),
-           setting_20ma, enter_meter_local, scaled_output("20")} +
-         leaving + burning_unanswered,
-     {"40 4", "45 4.02", "40 20", "46 19.98", "40 0", "39 silent"},
+     scaled_trim_shown + leaving + burning_unanswered,
+     scaled_trim_sends + Lines{"39 silent"},
      true,
      runs(u"scaled_dac_trim", trim_exit)},
 };
